@@ -1,0 +1,34 @@
+# `make run` plays the game, `make test` runs the whole suite in both builds. Each does the set-up
+# it needs on a fresh machine first.
+JOBS ?= $(shell nproc)
+DATA_DIR ?= $(CURDIR)/data
+
+.PHONY: run test deps build build-asan configure configure-asan bench format
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset default > /dev/null
+
+configure-asan: deps
+	@cmake --preset asan > /dev/null
+
+build: configure
+	@cmake --build --preset default -j $(JOBS)
+
+build-asan: configure-asan
+	@cmake --build --preset asan -j $(JOBS)
+
+run: build
+	@scripts/run-game build/default/app/fishing --data-dir "$(DATA_DIR)"
+
+test: build build-asan
+	ctest --preset default -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build
+	@scripts/run-benchmarks
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -1,0 +1,94 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+ApplicationState& State()
+{
+    return Engine::Current().application();
+}
+
+bool IsSafeHttpsLink(const std::string& url)
+{
+    if (url.rfind("https://", 0) != 0 || url.size() <= 8)
+        return false;
+    for (const char c : url)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+            return false;
+    return true;
+}
+} // namespace
+
+const std::string& Application::dataPath()
+{
+    return State().dataPath;
+}
+
+const std::string& Application::persistentDataPath()
+{
+    return State().persistentDataPath;
+}
+
+void Application::SetDataPaths(std::string dataPath, std::string persistentDataPath)
+{
+    State().dataPath = std::move(dataPath);
+    State().persistentDataPath = std::move(persistentDataPath);
+}
+
+int Application::targetFrameRate()
+{
+    return State().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond)
+{
+    State().targetFrameRate = framesPerSecond;
+}
+
+void Application::Quit()
+{
+    State().quitRequested = true;
+}
+
+bool Application::isQuitRequested()
+{
+    return State().quitRequested;
+}
+
+bool Application::isPaused()
+{
+    return State().paused;
+}
+
+bool Application::isMobilePlatform()
+{
+    return State().isMobilePlatform;
+}
+
+bool Application::OpenURL(const std::string& url)
+{
+    if (!IsSafeHttpsLink(url)) {
+        Debug::LogWarning("Refused to open a link that is not a plain https address");
+        return false;
+    }
+    State().openedUrls.push_back(url);
+    // Headless runs and tests only record the link.
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        return true;
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        Debug::LogWarning("Could not start the browser");
+        return false;
+    }
+    return true;
+}

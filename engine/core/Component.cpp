@@ -1,0 +1,21 @@
+#include "engine/core/Component.h"
+
+Transform& Component::transform() const
+{
+    return _gameObject->transform();
+}
+
+const std::string& Component::name() const
+{
+    return _gameObject->name();
+}
+
+const std::string& Component::tag() const
+{
+    return _gameObject->tag();
+}
+
+bool Component::CompareTag(const std::string& tag) const
+{
+    return _gameObject->CompareTag(tag);
+}

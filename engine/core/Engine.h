@@ -1,0 +1,165 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+class Component;
+class GameObject;
+class Template;
+
+// State the application keeps for one run: folders, frame rate, quit and pause.
+struct ApplicationState
+{
+    std::string dataPath = ".";
+    std::string persistentDataPath = ".";
+    int targetFrameRate = -1;
+    bool quitRequested = false;
+    bool paused = false;
+    bool isMobilePlatform = false;
+    std::vector<std::string> openedUrls;
+};
+
+// One running game: the object registry, the frame loop, scenes, clocks and services. Exactly one
+// engine exists at a time; the static facades (Time, SceneManager, ...) read the current one.
+class Engine
+{
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Runs the start-up hooks, then asks for scene 0, which loads in the first Step.
+    void Boot();
+    void Step(float frameSeconds);
+    // Sends the quit callbacks and destroys every object (their OnDisable and OnDestroy run).
+    void Shutdown();
+    void SetPaused(bool paused);
+
+    using StartupHook = std::function<void()>;
+    void AddStartupHook(std::string name, StartupHook hook);
+
+    using SceneBuilder = std::function<void()>;
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    void RequestSceneLoad(int buildIndex);
+    int activeSceneIndex() const { return _activeSceneIndex; }
+    const std::string& activeSceneName() const;
+
+    void RegisterTemplate(std::string path, std::shared_ptr<const Template> object);
+    const Template* FindTemplate(const std::string& path) const;
+
+    template <typename T, typename... Args>
+    T& AddSystem(Args&&... args)
+    {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        _systems.push_back(std::move(system));
+        return ref;
+    }
+    template <typename T>
+    T* GetSystem() const
+    {
+        for (const auto& system : _systems)
+            if (auto* typed = dynamic_cast<T*>(system.get()))
+                return typed;
+        return nullptr;
+    }
+
+    TimeState& timeState() { return _time; }
+    ApplicationState& application() { return _application; }
+    RoutineScheduler& routines() { return _routines; }
+    std::array<std::string, 32>& layerNames() { return _layerNames; }
+
+    // Objects built inside a construction wake up together when the outermost one ends, so the
+    // builder can wire references before any Awake runs.
+    void BeginConstruction();
+    void EndConstruction();
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive) const;
+
+    // Runs a callback; an exception escaping it is logged and play goes on.
+    static void SafeCall(const std::function<void()>& callback);
+
+    // Engine-internal bookkeeping, used by GameObject, Component and Object.
+    void RegisterObject(std::unique_ptr<GameObject> object);
+    void RegisterComponent(Component& component);
+    void RefreshComponent(Component& component);
+    void RefreshHierarchy(GameObject& root);
+    void RequestDestroy(Object& object, float delaySeconds);
+    bool isConstructing() const { return _constructionDepth > 0; }
+    int currentSceneId() const { return _currentSceneId; }
+
+private:
+    struct SceneEntry
+    {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct PendingDestroy
+    {
+        Ref<Object> object;
+        double dueTime;
+    };
+
+    void LoadPendingScene();
+    void FlushStarts();
+    template <typename Call>
+    void ForEachLiveComponent(Call call);
+    void ProcessDestroys(bool all);
+    void DestroyNow(Object& object);
+    void DestroyGameObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    void DisableAndDestroyCallbacks(const std::vector<Component*>& components);
+
+    TimeState _time;
+    ApplicationState _application;
+    RoutineScheduler _routines;
+    std::array<std::string, 32> _layerNames;
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::vector<std::pair<std::string, StartupHook>> _startupHooks;
+    std::map<int, SceneEntry> _scenes;
+    std::map<std::string, std::shared_ptr<const Template>> _templates;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;
+    std::vector<Ref<Component>> _startQueue;
+    std::vector<PendingDestroy> _destroyQueue;
+    std::vector<Ref<GameObject>> _pendingActivation;
+    double _fixedAccumulator = 0.0;
+    int _constructionDepth = 0;
+    int _requestedScene = -1;
+    int _activeSceneIndex = -1;
+    int _currentSceneId = 1;
+    int _nextSceneId = 2;
+};
+
+#include "engine/core/GameObject.h"
+
+template <typename T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const
+{
+    std::vector<T*> out;
+    for (const auto& object : _objects) {
+        if (!includeInactive && !object->activeInHierarchy())
+            continue;
+        for (const auto& component : object->components())
+            if (auto* typed = dynamic_cast<T*>(component.get()))
+                out.push_back(typed);
+    }
+    return out;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+#include <string_view>
+#include <vector>
+
+// Position, rotation and scale of an object relative to its parent. World values are derived from
+// the parent chain each time they are read.
+class Transform : public Component
+{
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    Vector3 localPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& position);
+    Quaternion localRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation);
+    Vector3 localScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& scale);
+    Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void SetForward(const Vector3& forward);
+
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    void Translate(const Vector3& translation, bool relativeToSelf = true);
+    void Rotate(const Vector3& eulerDegrees, bool relativeToSelf = true);
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up());
+
+    Transform* parent() const { return _parent; }
+    // With `worldPositionStays` the world pose is kept; otherwise the local values are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    bool IsChildOf(const Transform& other) const;
+
+    const std::vector<Transform*>& children() const { return _children; }
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const;
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+    // Grows on every change of this transform or of a parent, so caches can tell a world move.
+    unsigned long long changeVersion() const;
+
+private:
+    void Touch() { ++_version; }
+    void DetachFromParent();
+
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::one();
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    unsigned long long _version = 0;
+};
+
+#include "engine/core/GameObject.h"
