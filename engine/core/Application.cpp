@@ -10,8 +10,7 @@
 
 extern char** environ;
 
-namespace
-{
+namespace {
 ApplicationState& State()
 {
     return Engine::Current().application();

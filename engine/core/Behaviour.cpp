@@ -14,7 +14,8 @@ void Behaviour::SetEnabled(bool enabled)
 RoutineHandle Behaviour::StartCoroutine(Routine routine)
 {
     if (!gameObject().activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" + name() + "' is inactive!");
+        Debug::LogError("Coroutine couldn't be started because the game object '" + name() +
+                        "' is inactive!");
         return {};
     }
     return Engine::Current().routines().Start(std::move(routine), this);

@@ -4,8 +4,7 @@
 #include <iostream>
 #include <utility>
 
-namespace
-{
+namespace {
 struct SinkEntry
 {
     int id;
@@ -89,9 +88,9 @@ void Debug::Write(LogType type, std::string_view text)
         sink.sink(entry);
 }
 
-LogCapture::LogCapture() : _sinkId(Debug::AddSink([this](const LogEntry& entry) { _entries.push_back(entry); }))
-{
-}
+LogCapture::LogCapture()
+    : _sinkId(Debug::AddSink([this](const LogEntry& entry) { _entries.push_back(entry); }))
+{}
 
 LogCapture::~LogCapture()
 {

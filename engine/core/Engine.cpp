@@ -8,8 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
-namespace
-{
+namespace {
 Engine* g_current = nullptr;
 }
 
@@ -151,8 +150,7 @@ void Engine::Step(float frameSeconds)
     _routines.ResumeEndOfFrame();
 }
 
-template <typename Call>
-void Engine::ForEachLiveComponent(Call call)
+template <typename Call> void Engine::ForEachLiveComponent(Call call)
 {
     const std::vector<Component*> snapshot = _components;
     for (Component* component : snapshot) {
@@ -287,7 +285,8 @@ void Engine::RefreshComponent(Component& component)
 void Engine::RequestDestroy(Object& object, float delaySeconds)
 {
     if (dynamic_cast<Transform*>(&object) != nullptr) {
-        Debug::LogError("Destroying the transform component is not permitted. Destroy the game object instead.");
+        Debug::LogError(
+            "Destroying the transform component is not permitted. Destroy the game object instead.");
         return;
     }
     const double due = _time.time + std::max(0.0f, delaySeconds);
@@ -377,7 +376,8 @@ void Engine::DestroyGameObjectNow(GameObject& root)
     _objects.erase(std::remove(_objects.begin(), _objects.end(), nullptr), _objects.end());
     // Children before parents, so each transform leaves a living parent.
     std::sort(owned.begin(), owned.end(), [&](const auto& a, const auto& b) {
-        return std::find(subtree.begin(), subtree.end(), a.get()) > std::find(subtree.begin(), subtree.end(), b.get());
+        return std::find(subtree.begin(), subtree.end(), a.get()) >
+               std::find(subtree.begin(), subtree.end(), b.get());
     });
     owned.clear();
 }

@@ -19,12 +19,10 @@ struct EventToken
 // A multicast callback. A raise runs over a snapshot of the handlers, so handlers may add or remove
 // handlers while it runs; removal takes the last matching entry; the same handler added twice runs
 // twice. A handler bound to an engine object is skipped and dropped once that object is deleted.
-template <typename... Args>
-class Event
+template <typename... Args> class Event
 {
 public:
-    template <typename T>
-    void Add(T* target, void (T::*method)(Args...))
+    template <typename T> void Add(T* target, void (T::*method)(Args...))
     {
         Handler handler;
         handler.call = [target, method](Args... args) { (target->*method)(args...); };
@@ -35,8 +33,7 @@ public:
         _handlers.push_back(std::move(handler));
     }
 
-    template <typename T>
-    void Remove(T* target, void (T::*method)(Args...))
+    template <typename T> void Remove(T* target, void (T::*method)(Args...))
     {
         const auto key = MethodKey(method);
         for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it) {
@@ -105,8 +102,7 @@ private:
         std::shared_ptr<Object*> life;
     };
 
-    template <typename M>
-    static Key MethodKey(M method)
+    template <typename M> static Key MethodKey(M method)
     {
         static_assert(sizeof(M) <= sizeof(Key));
         Key key{};

@@ -3,8 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace
-{
+namespace {
 // Matches the invariant culture's round-trip form: exponent as E+XX / E-XX.
 std::string FixExponent(std::string text)
 {
@@ -23,8 +22,7 @@ std::string FixExponent(std::string text)
     return mantissa + "E" + sign + exponent;
 }
 
-template <typename F>
-std::string FloatText(F value)
+template <typename F> std::string FloatText(F value)
 {
     if (std::isnan(value))
         return "NaN";
@@ -82,7 +80,8 @@ std::string FormatComposite(std::string_view format, const std::vector<std::stri
             if (close != std::string_view::npos) {
                 size_t index = 0;
                 const auto digits = format.substr(i + 1, close - i - 1);
-                const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+                const auto [end, error] =
+                    std::from_chars(digits.data(), digits.data() + digits.size(), index);
                 if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty() &&
                     index < arguments.size()) {
                     out += arguments[index];

@@ -12,14 +12,26 @@ std::string ToText(float value);
 std::string ToText(double value);
 std::string ToText(int value);
 std::string ToText(long long value);
-inline std::string ToText(const std::string& value) { return value; }
-inline std::string ToText(std::string_view value) { return std::string(value); }
-inline std::string ToText(const char* value) { return value ? value : ""; }
-inline std::string ToText(bool value) { return value ? "True" : "False"; }
+inline std::string ToText(const std::string& value)
+{
+    return value;
+}
+inline std::string ToText(std::string_view value)
+{
+    return std::string(value);
+}
+inline std::string ToText(const char* value)
+{
+    return value ? value : "";
+}
+inline std::string ToText(bool value)
+{
+    return value ? "True" : "False";
+}
 template <typename T>
-    requires std::is_integral_v<T> && (!std::same_as<T, bool>) && (!std::same_as<T, int>) &&
-             (!std::same_as<T, long long>)
-std::string ToText(T value)
+requires std::is_integral_v<T> &&
+    (!std::same_as<T, bool>)&&(!std::same_as<T, int>)&&(!std::same_as<T, long long>)std::string
+    ToText(T value)
 {
     return ToText(static_cast<long long>(value));
 }
@@ -28,8 +40,7 @@ std::string ToText(T value)
 // stand for braces. A placeholder without an argument is kept as it stands.
 std::string FormatComposite(std::string_view format, const std::vector<std::string>& arguments);
 
-template <typename... Args>
-std::string Format(std::string_view format, const Args&... args)
+template <typename... Args> std::string Format(std::string_view format, const Args&... args)
 {
     return FormatComposite(format, {ToText(args)...});
 }

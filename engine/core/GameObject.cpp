@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(std::make_unique<Transform>())
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
+    : _name(std::move(name)), _transform(std::move(transform))
 {
     _transform->_gameObject = this;
 }
@@ -17,8 +18,13 @@ GameObject::~GameObject()
 
 GameObject& GameObject::Create(std::string name, Transform* parent)
 {
+    return Create(std::move(name), parent, std::make_unique<Transform>());
+}
+
+GameObject& GameObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform)
+{
     Engine& engine = Engine::Current();
-    std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), std::move(transform)));
     GameObject& ref = *object;
     ref._sceneId = engine.currentSceneId();
     engine.RegisterObject(std::move(object));

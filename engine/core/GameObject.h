@@ -16,6 +16,8 @@ class GameObject : public Object
 public:
     // The new object belongs to the active scene and is active.
     static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // For objects whose transform is a subclass (user-interface rectangles).
+    static GameObject& Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     ~GameObject() override;
 
     const std::string& name() const { return _name; }
@@ -36,20 +38,14 @@ public:
     static void DontDestroyOnLoad(GameObject& object);
     bool isPersistent() const;
 
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args);
-    template <typename T>
-    T* GetComponent() const;
-    template <typename T>
-    std::vector<T*> GetComponents() const;
+    template <typename T, typename... Args> T& AddComponent(Args&&... args);
+    template <typename T> T* GetComponent() const;
+    template <typename T> std::vector<T*> GetComponents() const;
     // Self first, then the parents.
-    template <typename T>
-    T* GetComponentInParent() const;
+    template <typename T> T* GetComponentInParent() const;
     // Depth-first pre-order, self first; inactive objects only when asked.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
     std::vector<Component*> componentPointers() const;
@@ -57,7 +53,7 @@ public:
 private:
     friend class Engine;
     friend class Transform;
-    explicit GameObject(std::string name);
+    GameObject(std::string name, std::unique_ptr<Transform> transform);
     Component& AttachComponent(std::unique_ptr<Component> component);
     void RemoveComponent(Component& component);
     template <typename T>
@@ -75,15 +71,13 @@ private:
 
 #include "engine/core/Transform.h"
 
-template <typename T, typename... Args>
-T& GameObject::AddComponent(Args&&... args)
+template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... args)
 {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     return static_cast<T&>(AttachComponent(std::move(component)));
 }
 
-template <typename T>
-T* GameObject::GetComponent() const
+template <typename T> T* GameObject::GetComponent() const
 {
     if constexpr (std::is_same_v<T, Transform>)
         return _transform.get();
@@ -93,8 +87,7 @@ T* GameObject::GetComponent() const
     return nullptr;
 }
 
-template <typename T>
-std::vector<T*> GameObject::GetComponents() const
+template <typename T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> out;
     for (const auto& component : _components)
@@ -103,8 +96,7 @@ std::vector<T*> GameObject::GetComponents() const
     return out;
 }
 
-template <typename T>
-T* GameObject::GetComponentInParent() const
+template <typename T> T* GameObject::GetComponentInParent() const
 {
     for (const Transform* t = _transform.get(); t != nullptr; t = t->parent())
         if (auto* found = t->gameObject().GetComponent<T>())
@@ -131,36 +123,31 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     }
 }
 
-template <typename T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, true);
     return out.empty() ? nullptr : out.front();
 }
 
-template <typename T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, false);
     return out;
 }
 
-template <typename T>
-T* Component::GetComponent() const
+template <typename T> T* Component::GetComponent() const
 {
     return _gameObject->GetComponent<T>();
 }
 
-template <typename T>
-T* Component::GetComponentInParent() const
+template <typename T> T* Component::GetComponentInParent() const
 {
     return _gameObject->GetComponentInParent<T>();
 }
 
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const
 {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }

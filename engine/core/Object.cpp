@@ -2,8 +2,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace
-{
+namespace {
 std::uint64_t NextInstanceId()
 {
     static std::uint64_t next = 1;
@@ -11,9 +10,7 @@ std::uint64_t NextInstanceId()
 }
 } // namespace
 
-Object::Object() : _instanceId(NextInstanceId()), _life(std::make_shared<Object*>(this))
-{
-}
+Object::Object() : _instanceId(NextInstanceId()), _life(std::make_shared<Object*>(this)) {}
 
 Object::~Object()
 {

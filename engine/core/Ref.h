@@ -8,8 +8,7 @@
 
 // A weak handle to an engine object. Reads as null once the target has been deleted, so a
 // reference set in content can never dangle.
-template <typename T>
-class Ref
+template <typename T> class Ref
 {
 public:
     Ref() = default;
@@ -23,10 +22,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get())
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return _life && *_life ? _target : nullptr; }
     T* operator->() const { return get(); }
@@ -34,11 +30,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* other) const { return get() == other; }
-    template <typename U>
-    bool operator==(const Ref<U>& other) const
-    {
-        return get() == other.get();
-    }
+    template <typename U> bool operator==(const Ref<U>& other) const { return get() == other.get(); }
 
 private:
     T* _target = nullptr;

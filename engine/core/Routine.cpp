@@ -5,8 +5,7 @@
 
 #include <exception>
 
-namespace
-{
+namespace {
 RoutineScheduler& Scheduler()
 {
     return Engine::Current().routines();
@@ -62,7 +61,8 @@ void WaitForSeconds::await_suspend(Routine::Handle handle) const
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle handle) const
 {
-    Scheduler().Wait(RecordOf(handle), RoutineWaitKind::RealSeconds, Time::state().realtimeSinceStartup + seconds);
+    Scheduler().Wait(RecordOf(handle), RoutineWaitKind::RealSeconds,
+                     Time::state().realtimeSinceStartup + seconds);
 }
 
 void WaitForFixedUpdate::await_suspend(Routine::Handle handle) const
@@ -80,8 +80,7 @@ void WaitUntil::await_suspend(Routine::Handle handle) const
     Scheduler().Wait(RecordOf(handle), RoutineWaitKind::Until, 0.0, condition);
 }
 
-namespace Routines
-{
+namespace Routines {
 RoutineHandle StartTask(Routine routine)
 {
     return Scheduler().Start(std::move(routine), nullptr);

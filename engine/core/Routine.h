@@ -23,7 +23,10 @@ public:
     {
         RoutineRecord* record = nullptr;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -101,8 +104,7 @@ struct WaitUntil
 };
 
 // Fire-and-forget work on the main thread that no component owns.
-namespace Routines
-{
+namespace Routines {
 RoutineHandle StartTask(Routine routine);
 void Stop(const RoutineHandle& handle);
 } // namespace Routines

@@ -57,7 +57,8 @@ public:
     void StopAll();
 
     // Called from the awaitables while a routine suspends.
-    void Wait(RoutineRecord& record, RoutineWaitKind kind, double until = 0.0, std::function<bool()> condition = {});
+    void Wait(RoutineRecord& record, RoutineWaitKind kind, double until = 0.0,
+              std::function<bool()> condition = {});
     bool StartChild(Routine::Handle child, RoutineRecord& parent);
     // For awaits completed from outside (background work): resumes at the next frame's update.
     void MarkExternalDone(std::uint64_t id);
@@ -74,8 +75,7 @@ private:
     void Finish(RoutineRecord& record);
     void StopRecord(RoutineRecord& record);
     void Collect();
-    template <typename Due>
-    void ResumeWhere(Due due);
+    template <typename Due> void ResumeWhere(Due due);
 
     std::vector<std::unique_ptr<RoutineRecord>> _records;
     std::uint64_t _nextId = 1;

@@ -4,8 +4,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 GameObject& Build(const std::function<GameObject&()>& builder, const std::string& name, Transform* parent,
                   const Vector3* position, const Quaternion* rotation)
 {
@@ -39,8 +38,7 @@ GameObject& Instantiate(const Template& original, Transform* parent)
     return Build(original._builder, original._name, parent, nullptr, nullptr);
 }
 
-namespace Resources
-{
+namespace Resources {
 void Register(const std::string& path, Template object)
 {
     Engine::Current().RegisterTemplate(path, std::make_shared<const Template>(std::move(object)));

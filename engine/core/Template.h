@@ -34,8 +34,7 @@ GameObject& Instantiate(const Template& original, const Vector3& position, const
 GameObject& Instantiate(const Template& original, Transform* parent = nullptr);
 
 // Templates by resource path ("Prefabs/...").
-namespace Resources
-{
+namespace Resources {
 void Register(const std::string& path, Template object);
 const Template* Load(const std::string& path);
 } // namespace Resources

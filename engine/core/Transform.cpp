@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 Vector3 DivideSafe(const Vector3& v, const Vector3& scale)
 {
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Mathf
-{
+namespace Mathf {
 float InverseLerp(float a, float b, float value)
 {
     if (a == b)

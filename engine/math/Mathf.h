@@ -3,8 +3,7 @@
 #include <limits>
 
 // Scalar helpers with the engine's semantics.
-namespace Mathf
-{
+namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
@@ -30,10 +29,19 @@ constexpr int Clamp(int value, int min, int max)
         value = max;
     return value;
 }
-constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp01(float value)
+{
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float Lerp(float a, float b, float t)
+{
+    return a + (b - a) * Clamp01(t);
+}
+constexpr float LerpUnclamped(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
 float InverseLerp(float a, float b, float value);
 float MoveTowards(float current, float target, float maxDelta);
 float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,

@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 glm::quat ToGlm(const Quaternion& q)
 {
     return glm::quat(q.w, q.x, q.y, q.z);
@@ -88,8 +87,8 @@ Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t)
 {
     t = Mathf::Clamp01(t);
     const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
-    const Quaternion q{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t, a.z + (b.z * sign - a.z) * t,
-                       a.w + (b.w * sign - a.w) * t};
+    const Quaternion q{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t,
+                       a.z + (b.z * sign - a.z) * t, a.w + (b.w * sign - a.w) * t};
     return q.normalized();
 }
 

@@ -29,7 +29,10 @@ struct Quaternion
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
     static float Angle(const Quaternion& a, const Quaternion& b);
-    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(const Quaternion& a, const Quaternion& b)
+    {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
 
     Vector3 eulerAngles() const;
     Quaternion normalized() const;

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace
-{
+namespace {
 // Turns unit vector `from` toward unit vector `to` by `fraction` of the angle between them.
 Vector3 TurnDirection(const Vector3& from, const Vector3& to, float fraction)
 {
@@ -67,7 +66,8 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
 {
     const Vector3 toTarget = target - current;
     const float sqrDistance = toTarget.sqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
         return target;
     return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
 }

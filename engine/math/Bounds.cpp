@@ -1,0 +1,36 @@
+#include "engine/math/Bounds.h"
+
+void Bounds::SetMinMax(const Vector3& min, const Vector3& max)
+{
+    extents = (max - min) * 0.5f;
+    center = min + extents;
+}
+
+bool Bounds::Contains(const Vector3& point) const
+{
+    const Vector3 lo = min();
+    const Vector3 hi = max();
+    return point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y && point.z >= lo.z &&
+           point.z <= hi.z;
+}
+
+bool Bounds::Intersects(const Bounds& other) const
+{
+    const Vector3 lo = min();
+    const Vector3 hi = max();
+    const Vector3 otherLo = other.min();
+    const Vector3 otherHi = other.max();
+    return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y &&
+           lo.z <= otherHi.z && hi.z >= otherLo.z;
+}
+
+void Bounds::Encapsulate(const Vector3& point)
+{
+    SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
+}
+
+void Bounds::Encapsulate(const Bounds& other)
+{
+    Encapsulate(other.min());
+    Encapsulate(other.max());
+}
