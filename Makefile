@@ -21,7 +21,7 @@ build-asan: configure-asan
 	@cmake --build --preset asan -j $(JOBS)
 
 run: build
-	@scripts/run-game build/default/app/fishing --data-dir "$(DATA_DIR)"
+	@build/default/app/game/fishing --data-dir "$(DATA_DIR)"
 
 test: build build-asan
 	ctest --preset default -j $(JOBS)

@@ -23,9 +23,12 @@ public:
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInParent() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
 
     // Whether the component takes part in play: its object is active in the hierarchy and, for a
     // behaviour, it is enabled.

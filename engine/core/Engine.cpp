@@ -150,11 +150,22 @@ void Engine::Step(float frameSeconds)
     _routines.ResumeEndOfFrame();
 }
 
-template <typename Call> void Engine::ForEachLiveComponent(Call call)
+template <typename Call>
+void Engine::ForEachLiveComponent(Call call)
 {
     const std::vector<Component*> snapshot = _components;
     for (Component* component : snapshot) {
         if (component->_enabledNotified && component->_started)
+            SafeCall([&] { call(*component); });
+    }
+}
+
+template <typename Call>
+void Engine::ForEachEnabledComponent(Call call)
+{
+    const std::vector<Component*> snapshot = _components;
+    for (Component* component : snapshot) {
+        if (component->_enabledNotified)
             SafeCall([&] { call(*component); });
     }
 }
@@ -180,12 +191,12 @@ void Engine::FlushStarts()
 void Engine::SetPaused(bool paused)
 {
     _application.paused = paused;
-    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachEnabledComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::Shutdown()
 {
-    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    ForEachEnabledComponent([](Component& c) { c.OnApplicationQuit(); });
     // Bounded: a destroy callback that keeps creating objects cannot hold the shutdown forever.
     for (int pass = 0; pass < 8 && !_objects.empty(); ++pass) {
         std::vector<GameObject*> roots;

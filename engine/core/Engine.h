@@ -61,14 +61,16 @@ public:
     void RegisterTemplate(std::string path, std::shared_ptr<const Template> object);
     const Template* FindTemplate(const std::string& path) const;
 
-    template <typename T, typename... Args> T& AddSystem(Args&&... args)
+    template <typename T, typename... Args>
+    T& AddSystem(Args&&... args)
     {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
         _systems.push_back(std::move(system));
         return ref;
     }
-    template <typename T> T* GetSystem() const
+    template <typename T>
+    T* GetSystem() const
     {
         for (const auto& system : _systems)
             if (auto* typed = dynamic_cast<T*>(system.get()))
@@ -87,7 +89,8 @@ public:
     void EndConstruction();
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
-    template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive) const;
 
     // Runs a callback; an exception escaping it is logged and play goes on.
     static void SafeCall(const std::function<void()>& callback);
@@ -115,7 +118,12 @@ private:
 
     void LoadPendingScene();
     void FlushStarts();
-    template <typename Call> void ForEachLiveComponent(Call call);
+    // Started components that are active and enabled (the per-frame calls).
+    template <typename Call>
+    void ForEachLiveComponent(Call call);
+    // Active and enabled, started or not (application pause and quit).
+    template <typename Call>
+    void ForEachEnabledComponent(Call call);
     void ProcessDestroys(bool all);
     void DestroyNow(Object& object);
     void DestroyGameObjectNow(GameObject& object);
@@ -146,7 +154,8 @@ private:
 
 #include "engine/core/GameObject.h"
 
-template <typename T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const
+template <typename T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const
 {
     std::vector<T*> out;
     for (const auto& object : _objects) {

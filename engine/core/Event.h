@@ -19,25 +19,31 @@ struct EventToken
 // A multicast callback. A raise runs over a snapshot of the handlers, so handlers may add or remove
 // handlers while it runs; removal takes the last matching entry; the same handler added twice runs
 // twice. A handler bound to an engine object is skipped and dropped once that object is deleted.
-template <typename... Args> class Event
+template <typename... Args>
+class Event
 {
 public:
-    template <typename T> void Add(T* target, void (T::*method)(Args...))
+    template <typename T, typename C>
+    requires std::is_base_of_v<C, T>
+    void Add(T* target, void (C::*method)(Args...))
     {
         Handler handler;
         handler.call = [target, method](Args... args) { (target->*method)(args...); };
-        handler.target = target;
+        handler.target = static_cast<C*>(target);
         handler.method = MethodKey(method);
         if constexpr (std::is_base_of_v<Object, T>)
             handler.life = static_cast<const Object*>(target)->life();
         _handlers.push_back(std::move(handler));
     }
 
-    template <typename T> void Remove(T* target, void (T::*method)(Args...))
+    template <typename T, typename C>
+    requires std::is_base_of_v<C, T>
+    void Remove(T* target, void (C::*method)(Args...))
     {
         const auto key = MethodKey(method);
+        const void* identity = static_cast<C*>(target);
         for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it) {
-            if (it->target == target && it->method == key) {
+            if (it->target == identity && it->method == key) {
                 _handlers.erase(std::next(it).base());
                 return;
             }
@@ -102,7 +108,8 @@ private:
         std::shared_ptr<Object*> life;
     };
 
-    template <typename M> static Key MethodKey(M method)
+    template <typename M>
+    static Key MethodKey(M method)
     {
         static_assert(sizeof(M) <= sizeof(Key));
         Key key{};

@@ -17,12 +17,12 @@ std::string FixExponent(std::string text)
         sign = exponent[0];
         exponent.erase(0, 1);
     }
-    while (exponent.size() < 2)
-        exponent.insert(0, "0");
-    return mantissa + "E" + sign + exponent;
+    const std::string padding(exponent.size() < 2 ? 2 - exponent.size() : 0, '0');
+    return mantissa + "E" + sign + padding + exponent;
 }
 
-template <typename F> std::string FloatText(F value)
+template <typename F>
+std::string FloatText(F value)
 {
     if (std::isnan(value))
         return "NaN";

@@ -40,7 +40,8 @@ requires std::is_integral_v<T> &&
 // stand for braces. A placeholder without an argument is kept as it stands.
 std::string FormatComposite(std::string_view format, const std::vector<std::string>& arguments);
 
-template <typename... Args> std::string Format(std::string_view format, const Args&... args)
+template <typename... Args>
+std::string Format(std::string_view format, const Args&... args)
 {
     return FormatComposite(format, {ToText(args)...});
 }

@@ -38,14 +38,20 @@ public:
     static void DontDestroyOnLoad(GameObject& object);
     bool isPersistent() const;
 
-    template <typename T, typename... Args> T& AddComponent(Args&&... args);
-    template <typename T> T* GetComponent() const;
-    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args);
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
     // Self first, then the parents.
-    template <typename T> T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponentInParent() const;
     // Depth-first pre-order, self first; inactive objects only when asked.
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
     std::vector<Component*> componentPointers() const;
@@ -71,13 +77,15 @@ private:
 
 #include "engine/core/Transform.h"
 
-template <typename T, typename... Args> T& GameObject::AddComponent(Args&&... args)
+template <typename T, typename... Args>
+T& GameObject::AddComponent(Args&&... args)
 {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     return static_cast<T&>(AttachComponent(std::move(component)));
 }
 
-template <typename T> T* GameObject::GetComponent() const
+template <typename T>
+T* GameObject::GetComponent() const
 {
     if constexpr (std::is_same_v<T, Transform>)
         return _transform.get();
@@ -87,7 +95,8 @@ template <typename T> T* GameObject::GetComponent() const
     return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponents() const
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> out;
     for (const auto& component : _components)
@@ -96,7 +105,8 @@ template <typename T> std::vector<T*> GameObject::GetComponents() const
     return out;
 }
 
-template <typename T> T* GameObject::GetComponentInParent() const
+template <typename T>
+T* GameObject::GetComponentInParent() const
 {
     for (const Transform* t = _transform.get(); t != nullptr; t = t->parent())
         if (auto* found = t->gameObject().GetComponent<T>())
@@ -123,31 +133,36 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     }
 }
 
-template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, true);
     return out.empty() ? nullptr : out.front();
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, false);
     return out;
 }
 
-template <typename T> T* Component::GetComponent() const
+template <typename T>
+T* Component::GetComponent() const
 {
     return _gameObject->GetComponent<T>();
 }
 
-template <typename T> T* Component::GetComponentInParent() const
+template <typename T>
+T* Component::GetComponentInParent() const
 {
     return _gameObject->GetComponentInParent<T>();
 }
 
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const
 {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }

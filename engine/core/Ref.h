@@ -8,7 +8,8 @@
 
 // A weak handle to an engine object. Reads as null once the target has been deleted, so a
 // reference set in content can never dangle.
-template <typename T> class Ref
+template <typename T>
+class Ref
 {
 public:
     Ref() = default;
@@ -30,7 +31,11 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* other) const { return get() == other; }
-    template <typename U> bool operator==(const Ref<U>& other) const { return get() == other.get(); }
+    template <typename U>
+    bool operator==(const Ref<U>& other) const
+    {
+        return get() == other.get();
+    }
 
 private:
     T* _target = nullptr;

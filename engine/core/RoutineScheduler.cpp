@@ -142,7 +142,8 @@ void RoutineScheduler::Collect()
                    _records.end());
 }
 
-template <typename Due> void RoutineScheduler::ResumeWhere(Due due)
+template <typename Due>
+void RoutineScheduler::ResumeWhere(Due due)
 {
     std::vector<RoutineRecord*> snapshot;
     snapshot.reserve(_records.size());

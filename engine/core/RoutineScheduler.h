@@ -75,7 +75,8 @@ private:
     void Finish(RoutineRecord& record);
     void StopRecord(RoutineRecord& record);
     void Collect();
-    template <typename Due> void ResumeWhere(Due due);
+    template <typename Due>
+    void ResumeWhere(Due due);
 
     std::vector<std::unique_ptr<RoutineRecord>> _records;
     std::uint64_t _nextId = 1;

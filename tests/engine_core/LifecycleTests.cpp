@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 std::vector<std::string> g_calls;
 
 class Recorder : public Behaviour
@@ -33,7 +32,10 @@ class LifecycleTest : public EngineFixture
 {
 protected:
     void SetUp() override { g_calls.clear(); }
-    int CountOf(const std::string& call) const { return static_cast<int>(std::count(g_calls.begin(), g_calls.end(), call)); }
+    int CountOf(const std::string& call) const
+    {
+        return static_cast<int>(std::count(g_calls.begin(), g_calls.end(), call));
+    }
 };
 
 TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideAddComponentStartBeforeFirstUpdate)
@@ -42,8 +44,8 @@ TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideAddComponentStartBeforeFirstUpdat
     object.AddComponent<Recorder>();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     engine->Step(0.02f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update",
-                                                 "r.LateUpdate"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate",
+                                                 "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated)
@@ -146,7 +148,7 @@ TEST_F(LifecycleTest, InstantiateWiresBeforeAwakeAndNamesClone)
         bool sawTargetInAwake = false;
         void Awake() override { sawTargetInAwake = static_cast<bool>(target); }
     };
-    Template original("Fish", [] () -> GameObject& {
+    Template original("Fish", []() -> GameObject& {
         auto& root = GameObject::Create("Fish");
         auto& holder = root.AddComponent<Holder>();
         holder.target = GameObject::Create("Child", &root.transform());

@@ -5,11 +5,9 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 class Runner : public Behaviour
-{
-};
+{};
 
 class RoutineTest : public EngineFixture
 {

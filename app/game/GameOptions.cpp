@@ -1,0 +1,64 @@
+#include "app/game/GameOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+int ParseNumber(const std::string& option, const std::string& text, int minimum)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum)
+        throw std::invalid_argument(option + " needs a whole number of at least " + std::to_string(minimum) +
+                                    ", not '" + text + "'");
+    return value;
+}
+} // namespace
+
+GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
+{
+    GameOptions options;
+    options.dataDir = DefaultDataDir();
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size())
+                throw std::invalid_argument(argument + " needs a value");
+            return arguments[++i];
+        };
+        if (argument == "--headless")
+            options.headless = true;
+        else if (argument == "--frames")
+            options.frames = ParseNumber(argument, value(), 0);
+        else if (argument == "--seed")
+            options.seed = ParseNumber(argument, value(), std::numeric_limits<int>::min());
+        else if (argument == "--data-dir")
+            options.dataDir = value();
+        else if (argument == "--help" || argument == "-h")
+            options.showHelp = true;
+        else
+            throw std::invalid_argument("unknown option '" + argument + "'");
+    }
+    return options;
+}
+
+std::string GameOptions::Usage()
+{
+    return "usage: fishing [--headless] [--frames N] [--seed N] [--data-dir DIR]\n"
+           "  --headless      run without a window (virtual clock, null audio)\n"
+           "  --frames N      stop after N frames (headless default: 600, 10 s of play)\n"
+           "  --seed N        seed the random generator for a repeatable run\n"
+           "  --data-dir DIR  where progress and analytics are kept\n"
+           "                  (default: $XDG_DATA_HOME/fishing or ~/.local/share/fishing)\n";
+}
+
+std::filesystem::path GameOptions::DefaultDataDir()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+        return std::filesystem::path(xdg) / "fishing";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".local" / "share" / "fishing";
+    return std::filesystem::current_path() / "fishing-data";
+}

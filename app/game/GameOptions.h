@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Command line of the `fishing` executable.
+struct GameOptions
+{
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<int> seed;
+    std::filesystem::path dataDir;
+    bool showHelp = false;
+
+    // Throws std::invalid_argument with a message for the user on a bad command line.
+    static GameOptions Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+    static std::filesystem::path DefaultDataDir();
+};

@@ -1,0 +1,33 @@
+#include "content/scenes/WorldScene.h"
+
+#include "content/audio/SynthesizedClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/main/GameManager.h"
+#include "game/main/SoundManager.h"
+
+void WorldScene::Build()
+{
+    BuildManagers();
+}
+
+void WorldScene::BuildManagers()
+{
+    GameObject::Create("Game Manager").AddComponent<GameManager>();
+
+    GameObject& sound = GameObject::Create("Sound Manager");
+    auto& manager = sound.AddComponent<SoundManager>();
+    auto& background = sound.AddComponent<AudioSource>();
+    background.loop = true;
+    background.playOnAwake = false;
+    background.volume = 0.5f;
+    auto& effects = sound.AddComponent<AudioSource>();
+    effects.playOnAwake = false;
+    manager._mainBackground = SynthesizedClips::MainBackground();
+    manager._fashonBackground = SynthesizedClips::FashonBackground();
+    manager._buttonClick = SynthesizedClips::ButtonClick();
+    manager._starsClick = SynthesizedClips::StarsClick();
+    manager._wearingCloth = SynthesizedClips::WearingCloth();
+    manager._background = background;
+    manager._audioSource = effects;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// Build index 1: the world with its managers, sea, islands, player and user interface.
+class WorldScene
+{
+public:
+    static void Build();
+
+private:
+    static void BuildManagers();
+};

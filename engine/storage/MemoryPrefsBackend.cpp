@@ -1,0 +1,44 @@
+#include "engine/storage/MemoryPrefsBackend.h"
+
+std::optional<int> MemoryPrefsBackend::GetInt(std::string_view key)
+{
+    const auto entry = _values.find(key);
+    if (entry == _values.end() || !std::holds_alternative<int>(entry->second))
+        return std::nullopt;
+    return std::get<int>(entry->second);
+}
+
+std::optional<std::string> MemoryPrefsBackend::GetString(std::string_view key)
+{
+    const auto entry = _values.find(key);
+    if (entry == _values.end() || !std::holds_alternative<std::string>(entry->second))
+        return std::nullopt;
+    return std::get<std::string>(entry->second);
+}
+
+bool MemoryPrefsBackend::HasKey(std::string_view key)
+{
+    return _values.find(key) != _values.end();
+}
+
+void MemoryPrefsBackend::SetInt(std::string_view key, int value)
+{
+    _values.insert_or_assign(std::string(key), value);
+}
+
+void MemoryPrefsBackend::SetString(std::string_view key, std::string_view value)
+{
+    _values.insert_or_assign(std::string(key), std::string(value));
+}
+
+void MemoryPrefsBackend::DeleteKey(std::string_view key)
+{
+    const auto entry = _values.find(key);
+    if (entry != _values.end())
+        _values.erase(entry);
+}
+
+void MemoryPrefsBackend::DeleteAll()
+{
+    _values.clear();
+}

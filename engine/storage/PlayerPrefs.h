@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class PlayerPrefsBackend;
+
+// The device's key-value preferences store. A key holds an integer or a text: reading it as the other
+// type gives the default, and setting it as the other type replaces it. Until OpenFile or UseMemory is
+// called, values are kept in memory.
+class PlayerPrefs
+{
+public:
+    // Uses the SQLite store at path (created with its folders when missing). When the file cannot be
+    // opened or read, the reason is logged as an error, the file is left as it is, and an empty memory
+    // store is used for the rest of the run. Returns whether the file is in use.
+    static bool OpenFile(const std::filesystem::path& path);
+    // Replaces the store by a new, empty memory store (tests).
+    static void UseMemory();
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Every write is already committed in the file store; kept for callers that ask for a flush.
+    static void Save();
+
+private:
+    static PlayerPrefsBackend& Backend();
+};

@@ -1,0 +1,43 @@
+#include "game/main/FishValues.h"
+
+#include "engine/math/Mathf.h"
+#include "game/main/SaveManager.h"
+
+#include <algorithm>
+
+void FishValues::Add(const std::string& id, float weight)
+{
+    SaveData& data = SaveManager::Data();
+    std::vector<SaveData::FishData> fishes = data.fishes;
+    fishes.emplace_back(id, weight);
+    std::stable_sort(
+        fishes.begin(), fishes.end(),
+        [](const SaveData::FishData& a, const SaveData::FishData& b) { return a.Weight < b.Weight; });
+    data.fishes = std::move(fishes);
+
+    const auto best = std::find_if(data.catchedFishes.begin(), data.catchedFishes.end(),
+                                   [&](const SaveData::FishData& fish) { return fish.Id == id; });
+    if (best == data.catchedFishes.end())
+        data.catchedFishes.emplace_back(id, weight);
+    else if (best->Weight < weight)
+        best->Weight = weight;
+    OnFishCountChanged.Invoke();
+}
+
+void FishValues::Remove(const std::string& id, float weight)
+{
+    auto& fishes = SaveManager::Data().fishes;
+    const auto found = std::find_if(fishes.begin(), fishes.end(), [&](const SaveData::FishData& fish) {
+        return fish.Id == id && Mathf::Approximately(fish.Weight, weight);
+    });
+    if (found == fishes.end())
+        return;
+    fishes.erase(found);
+    OnFishCountChanged.Invoke();
+}
+
+void FishValues::RemoveAll()
+{
+    SaveManager::Data().fishes.clear();
+    OnFishCountChanged.Invoke();
+}

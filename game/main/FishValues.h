@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/main/SaveData.h"
+
+#include <optional>
+#include <string>
+
+// The carried fish (sorted by weight, lightest first), the best catch per species and the fish in
+// the player's hands.
+class FishValues
+{
+public:
+    static void Add(const std::string& id, float weight);
+    static void Remove(const std::string& id, float weight);
+    static void RemoveAll();
+
+    static inline std::optional<SaveData::FishData> CurrentFish;
+    static inline Event<> OnFishCountChanged;
+};

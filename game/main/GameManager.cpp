@@ -1,0 +1,14 @@
+#include "game/main/GameManager.h"
+
+#include "engine/core/Application.h"
+#include "game/main/BoatValues.h"
+
+namespace {
+constexpr int kTargetFrameRate = 60;
+}
+
+void GameManager::Start()
+{
+    Application::SetTargetFrameRate(kTargetFrameRate);
+    BoatValues::SpawnedBoat = std::nullopt;
+}

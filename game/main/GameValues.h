@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+// Money and stars of the record. Nothing here checks a balance: callers compare before they spend.
+class GameValues
+{
+public:
+    static void AddMoney(int value);
+    static void SubstractMoney(int value);
+    static void AddStars(int value);
+    static void SubstractStars(int value);
+
+    static inline Event<> OnMoneyChanged;
+    static inline Event<> OnStarsChanged;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <string>
+
+class RodValues
+{
+public:
+    static void BuyRod(const std::string& id);
+    static void EquipRod(const std::string& id);
+    static bool IsBought(const std::string& id);
+
+    static inline Event<> OnRodBought;
+    static inline Event<> OnRodEquip;
+};

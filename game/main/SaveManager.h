@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "game/main/SaveData.h"
+
+// Holds the progress record for the run and writes it to the preferences store when the
+// application pauses or quits, or when its persistent object is destroyed.
+class SaveManager : public Behaviour
+{
+public:
+    static constexpr const char* kSaveKey = "saveData";
+
+    static SaveData& Data();
+    static void SaveGameData();
+
+    // Start-up hook: loads the record and creates the persistent "Save Manager" object.
+    static void Initialize();
+    // Forgets the record of an earlier run (tests).
+    static void Reset();
+
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    static void LoadGameData();
+};

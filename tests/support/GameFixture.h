@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/analytics/AnalyticsService.h"
+#include "engine/analytics/MemoryAnalyticsSink.h"
+#include "engine/core/DateTime.h"
+#include "engine/math/Random.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/main/BoatValues.h"
+#include "game/main/FishValues.h"
+#include "game/main/GameValues.h"
+#include "game/main/RodValues.h"
+#include "game/main/SaveManager.h"
+#include "tests/support/EngineFixture.h"
+
+#include <memory>
+
+// An engine plus the game's static state reset: a new record, in-memory preferences, an analytics
+// sink that keeps every event, a seeded random generator.
+class GameFixture : public EngineFixture
+{
+protected:
+    GameFixture()
+    {
+        ResetGameStatics();
+        PlayerPrefs::UseMemory();
+        AnalyticsService::UseSink(analytics);
+        Random::InitState(1234);
+    }
+
+    ~GameFixture() override
+    {
+        engine.reset();
+        ResetGameStatics();
+    }
+
+    static void ResetGameStatics()
+    {
+        SaveManager::Reset();
+        FishValues::CurrentFish.reset();
+        FishValues::OnFishCountChanged.Clear();
+        BoatValues::SpawnedBoat.reset();
+        GameValues::OnMoneyChanged.Clear();
+        GameValues::OnStarsChanged.Clear();
+        RodValues::OnRodBought.Clear();
+        RodValues::OnRodEquip.Clear();
+        AnalyticsService::Reset();
+        DateTime::SetNowOverride(std::nullopt);
+    }
+
+    std::shared_ptr<MemoryAnalyticsSink> analytics = std::make_shared<MemoryAnalyticsSink>();
+};
