@@ -1,0 +1,10 @@
+# Runs `fishing-sheets grid INPUT` and compares its JSON with EXPECTED as JSON values.
+execute_process(COMMAND ${TOOL} grid ${INPUT} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "fishing-sheets grid exited with ${status}")
+endif()
+file(READ ${EXPECTED} expected)
+string(JSON same EQUAL "${actual}" "${expected}")
+if(NOT same)
+    message(FATAL_ERROR "grid differs from ${EXPECTED}:\n${actual}")
+endif()

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "sheets/SheetData.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Sheets::Samples {
+
+// A sample table of localised texts: the cell "item" heads a column of text ids and a row of
+// language codes; each id's row holds its texts in the order of the codes.
+class LocalizationConfig : public SheetData
+{
+public:
+    struct Language
+    {
+        Language(std::string languageId, std::string value)
+            : languageId(std::move(languageId)), value(std::move(value))
+        {}
+        std::string languageId;
+        std::string value;
+    };
+
+    struct Item
+    {
+        Item(std::string id, std::vector<Language> languages)
+            : id(std::move(id)), languages(std::move(languages))
+        {}
+        std::string id;
+        std::vector<Language> languages;
+    };
+
+    explicit LocalizationConfig(std::string name = "LocalizationConfig");
+
+    // The text of the first item with this id in the language, else in the item's first language.
+    // Without such an item, or when the item has no language at all, the error is logged and the
+    // id itself stands in for the text.
+    std::string GetText(std::string_view id, std::string_view language) const;
+    // The first item with this id; none (and an error logged) when no item has it.
+    std::optional<Item> GetItem(std::string_view id) const;
+
+    const std::vector<Item>& items() const { return _items; }
+
+protected:
+    // Reads the whole page first and replaces the items only when every row is complete, so a
+    // page that fails leaves the items as they were.
+    void UpdateSheetData() override;
+
+private:
+    std::vector<Language> ParseLanguages(const std::vector<std::string>& codes,
+                                         const std::string& item) const;
+    const Item* FindItem(std::string_view id) const;
+
+    std::vector<Item> _items;
+};
+
+} // namespace Sheets::Samples
