@@ -3,6 +3,12 @@
 function(fishing_module NAME DIR)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${DIR}/*.cpp)
+    # A subfolder with its own CMakeLists.txt is a module of its own (engine/render/gl).
+    file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${DIR}/*/CMakeLists.txt)
+    foreach(file ${nested})
+        get_filename_component(folder ${file} DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
     if(sources)
         add_library(${NAME} STATIC ${sources})
         target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})

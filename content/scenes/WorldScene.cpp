@@ -3,6 +3,8 @@
 #include "content/audio/SynthesizedClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/main/CameraRig.h"
 #include "game/main/GameManager.h"
 #include "game/main/SoundManager.h"
 
@@ -30,4 +32,14 @@ void WorldScene::BuildManagers()
     manager._wearingCloth = SynthesizedClips::WearingCloth();
     manager._background = background;
     manager._audioSource = effects;
+
+    GameObject& rigObject = GameObject::Create("Camera Rig");
+    auto& rig = rigObject.AddComponent<CameraRig>();
+    GameObject& cameraObject = GameObject::Create("Main Camera", &rigObject.transform());
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPositionAndRotation({0, 12, -18}, Quaternion::Euler(30, 0, 0));
+    rig.Camera = cameraObject.AddComponent<Camera>();
+    GameObject& underwater = GameObject::Create("Underwater", &cameraObject.transform());
+    underwater.SetActive(false);
+    rig.Water = underwater;
 }

@@ -1,0 +1,39 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+
+Texture2D::Texture2D(int width, int height)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)),
+      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), Color::white())
+{}
+
+int Texture2D::Wrap(int coordinate, int size) const
+{
+    if (wrapMode == WrapMode::Clamp)
+        return std::clamp(coordinate, 0, size - 1);
+    const int wrapped = coordinate % size;
+    return wrapped < 0 ? wrapped + size : wrapped;
+}
+
+Color Texture2D::GetPixel(int x, int y) const
+{
+    if (_pixels.empty())
+        return Color::clear();
+    const int column = Wrap(x, _width);
+    const int row = Wrap(y, _height);
+    return _pixels[static_cast<size_t>(row) * static_cast<size_t>(_width) + static_cast<size_t>(column)];
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& color)
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return;
+    _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] = color;
+}
+
+void Texture2D::SetPixels(std::vector<Color> pixels)
+{
+    if (pixels.size() != _pixels.size())
+        return;
+    _pixels = std::move(pixels);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <string>
+#include <vector>
+
+// A picture held as colours on the CPU, rows from the bottom up. The drawing backend uploads it.
+class Texture2D
+{
+public:
+    enum class WrapMode
+    {
+        Repeat,
+        Clamp,
+    };
+
+    // Negative sizes count as zero.
+    Texture2D(int width, int height);
+
+    std::string name;
+    WrapMode wrapMode = WrapMode::Repeat;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+    // Coordinates outside the picture follow the wrap mode; an empty picture reads clear.
+    Color GetPixel(int x, int y) const;
+    // Outside the picture the write is ignored.
+    void SetPixel(int x, int y, const Color& color);
+    // Row after row from the bottom row, `width` colours a row.
+    const std::vector<Color>& GetPixels() const { return _pixels; }
+    // Ignored unless it holds exactly width × height colours.
+    void SetPixels(std::vector<Color> pixels);
+
+private:
+    int Wrap(int coordinate, int size) const;
+
+    int _width;
+    int _height;
+    std::vector<Color> _pixels;
+};
