@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// Messages for the player, on the toast line.
+class Notification
+{
+public:
+    static void Show(const std::string& text);
+};
