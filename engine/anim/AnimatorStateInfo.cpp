@@ -1,0 +1,11 @@
+#include "engine/anim/AnimatorStateInfo.h"
+
+#include "engine/anim/Animator.h"
+
+bool AnimatorStateInfo::IsName(const std::string& name) const
+{
+    if (shortNameHash == 0 && fullPathHash == 0)
+        return false;
+    const int hash = Animator::StringToHash(name);
+    return hash == shortNameHash || hash == fullPathHash;
+}
