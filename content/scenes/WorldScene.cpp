@@ -1,9 +1,12 @@
 #include "content/scenes/WorldScene.h"
 
 #include "content/audio/SynthesizedClips.h"
+#include "content/ui/MainCanvas.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/configs/Configs.h"
 #include "game/main/CameraRig.h"
 #include "game/main/GameManager.h"
 #include "game/main/SoundManager.h"
@@ -11,11 +14,14 @@
 void WorldScene::Build()
 {
     BuildManagers();
+    MainCanvas::Build();
 }
 
 void WorldScene::BuildManagers()
 {
     GameObject::Create("Game Manager").AddComponent<GameManager>();
+    ConfigAssets::Load(ConfigAssets::DataDir())
+        .AssignTo(GameObject::Create("Configs").AddComponent<Configs>());
 
     GameObject& sound = GameObject::Create("Sound Manager");
     auto& manager = sound.AddComponent<SoundManager>();

@@ -120,31 +120,25 @@ void Engine::Step(float frameSeconds)
         FlushStarts();
         ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
         _routines.ResumeFixedStep();
-        for (const auto& system : _systems)
-            system->FixedStep(_time.fixedDeltaTime);
+        ForEachSystem([&](EngineSystem& system) { system.FixedStep(_time.fixedDeltaTime); });
         ++_time.fixedStepCount;
         _time.inFixedTimeStep = false;
     }
 
-    for (const auto& system : _systems)
-        system->SampleInput();
-    for (const auto& system : _systems)
-        system->DispatchPointer();
+    ForEachSystem([&](EngineSystem& system) { system.SampleInput(); });
+    ForEachSystem([&](EngineSystem& system) { system.DispatchPointer(); });
 
     FlushStarts();
     ForEachLiveComponent([](Component& c) { c.Update(); });
     _routines.ResumeFrame();
 
-    for (const auto& system : _systems)
-        system->AdvanceTweens();
-    for (const auto& system : _systems)
-        system->AdvanceAnimators();
+    ForEachSystem([&](EngineSystem& system) { system.AdvanceTweens(); });
+    ForEachSystem([&](EngineSystem& system) { system.AdvanceAnimators(); });
 
     FlushStarts();
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
 
-    for (const auto& system : _systems)
-        system->Render();
+    ForEachSystem([&](EngineSystem& system) { system.Render(); });
 
     ProcessDestroys(false);
     _routines.ResumeEndOfFrame();
@@ -168,6 +162,14 @@ void Engine::ForEachEnabledComponent(Call call)
         if (component->_enabledNotified)
             SafeCall([&] { call(*component); });
     }
+}
+
+// By index: a system may install another one (first use) while it runs.
+template <typename Call>
+void Engine::ForEachSystem(Call call)
+{
+    for (size_t i = 0; i < _systems.size(); ++i)
+        call(*_systems[i]);
 }
 
 void Engine::FlushStarts()
@@ -405,8 +407,7 @@ void Engine::LoadPendingScene()
     if (_requestedScene < 0)
         return;
     const int index = std::exchange(_requestedScene, -1);
-    for (const auto& system : _systems)
-        system->SceneUnloading();
+    ForEachSystem([&](EngineSystem& system) { system.SceneUnloading(); });
     std::vector<GameObject*> roots;
     for (const auto& object : _objects)
         if (object->transform().parent() == nullptr && !object->isPersistent())

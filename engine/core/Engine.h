@@ -121,6 +121,8 @@ private:
     // Started components that are active and enabled (the per-frame calls).
     template <typename Call>
     void ForEachLiveComponent(Call call);
+    template <typename Call>
+    void ForEachSystem(Call call);
     // Active and enabled, started or not (application pause and quit).
     template <typename Call>
     void ForEachEnabledComponent(Call call);

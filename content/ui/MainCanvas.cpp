@@ -1,0 +1,117 @@
+#include "content/ui/MainCanvas.h"
+
+#include "content/ui/Widgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UI.h"
+#include "game/ui/BlackScreen.h"
+#include "game/ui/ExternalLinkButton.h"
+#include "game/ui/InteractButton.h"
+#include "game/ui/MyToggle.h"
+#include "game/ui/SelfDisable.h"
+#include "game/ui/SettingsPopup.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WarningText.h"
+
+namespace {
+const Color kPanel{0.08f, 0.16f, 0.28f, 0.85f};
+const Color kAccent{0.96f, 0.62f, 0.12f, 1.0f};
+const Vector2 kCentre{0.5f, 0.5f};
+const Vector2 kTop{0.5f, 1.0f};
+const Vector2 kTopRight{1.0f, 1.0f};
+} // namespace
+
+UIManager& MainCanvas::Build()
+{
+    Canvas& canvas = UI::CreateCanvas("Canvas");
+    UIManager& manager = canvas.gameObject().AddComponent<UIManager>();
+    RectTransform& root = *canvas.rectTransform();
+    BuildInteractButton(manager, root);
+    BuildToast(manager, root);
+    BuildSettings(root);
+    BuildBlackScreen(root);
+    return manager;
+}
+
+void MainCanvas::BuildInteractButton(UIManager& manager, RectTransform& root)
+{
+    RectTransform& rect = Widgets::Rect("InteractButton", root, {0, 0}, {0, 0}, {220, 90});
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    InteractButton& interact = rect.gameObject().AddComponent<InteractButton>();
+    interact._canvasGroup = rect.gameObject().AddComponent<CanvasGroup>();
+    interact.buttonRectTransform = rect;
+
+    RectTransform& up = Widgets::Rect("UpText", rect, kTop, {0, 14}, {260, 30});
+    interact._upText = Widgets::Label(up, "", 20, Color::white());
+
+    Button& button = Widgets::LabelButton("Button", rect, kCentre, {0, -10}, {200, 60}, "", kAccent);
+    interact._button = button;
+    interact._text = *button.GetComponentInChildren<Text>();
+
+    rect.gameObject().SetActive(false);
+    manager.InteractButton = interact;
+}
+
+void MainCanvas::BuildToast(UIManager& manager, RectTransform& root)
+{
+    RectTransform& rect = Widgets::Rect("WarningText", root, kTop, {0, -120}, {640, 56});
+    Widgets::Panel(rect, kPanel).raycastTarget = false;
+    WarningText& toast = rect.gameObject().AddComponent<WarningText>();
+    toast._text = Widgets::Label(Widgets::Stretch("Text", rect), "", 28, Color::white());
+    rect.gameObject().AddComponent<SelfDisable>();
+    rect.gameObject().SetActive(false);
+    manager.WarningText = toast;
+}
+
+void MainCanvas::BuildSettings(RectTransform& root)
+{
+    Button& open =
+        Widgets::LabelButton("SettingsButton", root, kTopRight, {-60, -40}, {90, 50}, "Menu", kPanel);
+
+    RectTransform& popupRect = Widgets::Rect("SettingsPopup", root, kCentre, {0, 0}, {420, 300});
+    Widgets::Panel(popupRect, kPanel);
+    SettingsPopup& popup = popupRect.gameObject().AddComponent<SettingsPopup>();
+    Widgets::Label(Widgets::Rect("Title", popupRect, kTop, {0, -36}, {380, 40}), "Settings", 30,
+                   Color::white());
+
+    RectTransform& switchRect = Widgets::Rect("SoundToggle", popupRect, kCentre, {60, 30}, {120, 50});
+    Image& background = Widgets::Panel(switchRect, {0, 1, 0, 1});
+    Toggle& toggle = switchRect.gameObject().AddComponent<Toggle>();
+    RectTransform& coverRect = Widgets::Stretch("Disabled", switchRect);
+    Widgets::Panel(coverRect, {0.2f, 0.2f, 0.2f, 0.6f}).raycastTarget = false;
+    coverRect.gameObject().SetActive(false);
+    MyToggle& look = switchRect.gameObject().AddComponent<MyToggle>();
+    look._bg = background;
+    look._disabledToggle = coverRect.gameObject();
+    popup.audioToggle = toggle;
+    toggle.onValueChanged.AddPersistentListener([&popup](bool) { popup.AudioSetActive(); });
+    Widgets::Label(Widgets::Rect("SoundLabel", popupRect, kCentre, {-90, 30}, {160, 40}), "Sound", 24,
+                   Color::white());
+
+    Button& link = Widgets::LabelButton("PrivacyButton", popupRect, kCentre, {0, -50}, {220, 50},
+                                        "Privacy policy", kAccent);
+    link.gameObject().AddComponent<ExternalLinkButton>()._link = "https://example.com/privacy";
+
+    Button& close =
+        Widgets::LabelButton("CloseButton", popupRect, kCentre, {0, -115}, {160, 50}, "Close", kAccent);
+    GameObject& popupObject = popupRect.gameObject();
+    close.onClick.AddPersistentListener([&popupObject] { popupObject.SetActive(false); });
+    open.onClick.AddPersistentListener([&popupObject] { popupObject.SetActive(true); });
+    popupObject.SetActive(false);
+}
+
+void MainCanvas::BuildBlackScreen(RectTransform& root)
+{
+    RectTransform& rect = Widgets::Stretch("BlackScreen", root);
+    Widgets::Panel(rect, Color::black());
+    BlackScreen& black = rect.gameObject().AddComponent<BlackScreen>();
+    black._canvasGroup = rect.gameObject().AddComponent<CanvasGroup>();
+    black._text = Widgets::Label(Widgets::Stretch("Text", rect), "", 36, Color::white());
+    rect.gameObject().SetActive(false);
+}

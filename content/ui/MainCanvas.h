@@ -1,0 +1,18 @@
+#pragma once
+
+class RectTransform;
+class UIManager;
+
+// The world scene's main canvas, laid out for 1280 x 720 and scaled with the screen: the shared
+// pieces of the shell wired into UIManager.
+class MainCanvas
+{
+public:
+    static UIManager& Build();
+
+private:
+    static void BuildInteractButton(UIManager& manager, RectTransform& root);
+    static void BuildToast(UIManager& manager, RectTransform& root);
+    static void BuildBlackScreen(RectTransform& root);
+    static void BuildSettings(RectTransform& root);
+};
