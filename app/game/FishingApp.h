@@ -12,6 +12,7 @@ public:
 
 private:
     int RunHeadless(int frames);
+    static bool PlayScript(const std::filesystem::path& path);
 
     GameOptions _options;
 };

@@ -36,6 +36,10 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
             options.seed = ParseNumber(argument, value(), std::numeric_limits<int>::min());
         else if (argument == "--data-dir")
             options.dataDir = value();
+        else if (argument == "--script")
+            options.script = value();
+        else if (argument == "--report")
+            options.report = value();
         else if (argument == "--help" || argument == "-h")
             options.showHelp = true;
         else
@@ -46,12 +50,15 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
 
 std::string GameOptions::Usage()
 {
-    return "usage: fishing [--headless] [--frames N] [--seed N] [--data-dir DIR]\n"
+    return "usage: fishing [--headless] [--frames N] [--seed N] [--data-dir DIR] [--script FILE] [--report "
+           "FILE]\n"
            "  --headless      run without a window (virtual clock, null audio)\n"
            "  --frames N      stop after N frames (headless default: 600, 10 s of play)\n"
            "  --seed N        seed the random generator for a repeatable run\n"
            "  --data-dir DIR  where progress and analytics are kept\n"
-           "                  (default: $XDG_DATA_HOME/fishing or ~/.local/share/fishing)\n";
+           "                  (default: $XDG_DATA_HOME/fishing or ~/.local/share/fishing)\n"
+           "  --script FILE   play the timed input events of a JSON script\n"
+           "  --report FILE   write a JSON summary of the run when it ends\n";
 }
 
 std::filesystem::path GameOptions::DefaultDataDir()

@@ -12,6 +12,8 @@ struct GameOptions
     std::optional<int> frames;
     std::optional<int> seed;
     std::filesystem::path dataDir;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> report;
     bool showHelp = false;
 
     // Throws std::invalid_argument with a message for the user on a bad command line.

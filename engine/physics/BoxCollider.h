@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+class BoxCollider : public Collider
+{
+public:
+    Vector3 center;
+    Vector3 size = Vector3::one();
+
+    // Half the size in world units, the transform's scale applied.
+    Vector3 worldHalfExtents() const;
+    Bounds bounds() const override;
+
+protected:
+    Vector3 localCenter() const override { return center; }
+};

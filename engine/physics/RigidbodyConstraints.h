@@ -1,0 +1,31 @@
+#pragma once
+
+// Axes along which a rigid body may not move or about which it may not turn (world axes).
+enum class RigidbodyConstraints : int
+{
+    None = 0,
+    FreezePositionX = 1 << 1,
+    FreezePositionY = 1 << 2,
+    FreezePositionZ = 1 << 3,
+    FreezeRotationX = 1 << 4,
+    FreezeRotationY = 1 << 5,
+    FreezeRotationZ = 1 << 6,
+    FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
+    FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
+    FreezeAll = FreezePosition | FreezeRotation,
+};
+
+constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b)
+{
+    return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstraints b)
+{
+    return static_cast<RigidbodyConstraints>(static_cast<int>(a) & static_cast<int>(b));
+}
+
+constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag)
+{
+    return (set & flag) != RigidbodyConstraints::None;
+}

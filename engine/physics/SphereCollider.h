@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+class SphereCollider : public Collider
+{
+public:
+    Vector3 center;
+    float radius = 0.5f;
+
+    // The radius scaled by the largest axis of the transform's scale: a sphere stays a sphere.
+    float worldRadius() const;
+    Bounds bounds() const override;
+
+protected:
+    Vector3 localCenter() const override { return center; }
+};
