@@ -1,6 +1,10 @@
 // fishing-sheets: tools over spreadsheet pages.
 //   fishing-sheets grid FILE    prints the cell grid of a CSV page as JSON: an array of columns,
 //                               each an array of cells, a cell without text as null.
+//   fishing-sheets refill TABLE (--sheet ID [--page ID] [--host HOST] | --csv FILE) [--data-dir DIR]
+//                               refills a configuration asset from a sheet page or a CSV file and
+//                               writes it back only when the refill succeeded.
+#include "app/sheets/RefillCommand.h"
 #include "sheets/CVSLoader.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -57,8 +62,14 @@ int Grid(const Arguments& arguments)
     return std::cout ? 0 : Fail("cannot write the grid");
 }
 
+int Refill(const Arguments& arguments)
+{
+    return RefillCommand(std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1).Run(arguments);
+}
+
 constexpr Command kCommands[] = {
     {"grid", "grid FILE", Grid},
+    {"refill", RefillArguments::kUsage, Refill},
 };
 
 int Usage()

@@ -16,20 +16,36 @@ class LocalizationConfig : public SheetData
 public:
     struct Language
     {
+        Language() = default;
         Language(std::string languageId, std::string value)
             : languageId(std::move(languageId)), value(std::move(value))
         {}
         std::string languageId;
         std::string value;
+
+        template <typename Fields>
+        void Visit(Fields& fields)
+        {
+            fields.Field("languageId", languageId);
+            fields.Field("value", value);
+        }
     };
 
     struct Item
     {
+        Item() = default;
         Item(std::string id, std::vector<Language> languages)
             : id(std::move(id)), languages(std::move(languages))
         {}
         std::string id;
         std::vector<Language> languages;
+
+        template <typename Fields>
+        void Visit(Fields& fields)
+        {
+            fields.Field("id", id);
+            fields.Field("languages", languages);
+        }
     };
 
     explicit LocalizationConfig(std::string name = "LocalizationConfig");
@@ -42,6 +58,12 @@ public:
     std::optional<Item> GetItem(std::string_view id) const;
 
     const std::vector<Item>& items() const { return _items; }
+    // The items as the table's asset stores them.
+    template <typename Fields>
+    void VisitItems(Fields& fields)
+    {
+        fields.Field("_items", _items);
+    }
 
 protected:
     // Reads the whole page first and replaces the items only when every row is complete, so a

@@ -1,0 +1,263 @@
+#include "app/sheets/LocalizationAsset.h"
+#include "app/sheets/RefillCommand.h"
+#include "engine/core/Debug.h"
+#include "game/configs/ConfigAssets.h"
+#include "sheets/CVSLoader.h"
+
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr const char* kFishPage = "id,name,price_per_kilo,weight_min,weight_max,rare\n"
+                                  "fish_1,Sprat,2.5,0.1,0.3,common\n"
+                                  "eel,Eel,9,1,4,rare\n";
+constexpr const char* kFishPageWithoutRare = "id,name,price_per_kilo,weight_min,weight_max\n"
+                                             "fish_1,Sprat,2.5,0.1,0.3\n";
+constexpr const char* kFishPageWithShortName = "id,name,price_per_kilo,weight_min,weight_max,rare\n"
+                                               "fish_1,Sprat,2.5,0.1,0.3,common\n"
+                                               "eel,,9,1,4,rare\n";
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+}
+
+// A data folder with copies of the shipped assets, and the command run against it in process.
+class RefillCommandTest : public testing::Test
+{
+protected:
+    RefillCommandTest()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(ConfigAssets::DataDir()))
+            std::filesystem::copy_file(entry.path(), data / entry.path().filename());
+    }
+
+    ~RefillCommandTest() override
+    {
+        Sheets::CVSLoader::SetHost(_defaultHost);
+        Sheets::CVSLoader::SetRequestOptions({});
+    }
+
+    int Run(std::vector<std::string> arguments)
+    {
+        out.str("");
+        err.str("");
+        arguments.insert(arguments.end(), {"--data-dir", data.path().string()});
+        return RefillCommand(out, err, false).Run(arguments);
+    }
+
+    std::string WritePage(const std::string& name, const std::string& csv)
+    {
+        const std::filesystem::path file = pages / name;
+        std::ofstream(file, std::ios::binary) << csv;
+        return file.string();
+    }
+
+    std::map<std::string, std::string> DataBytes() const
+    {
+        std::map<std::string, std::string> bytes;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            bytes[entry.path().filename().string()] = ReadBytes(entry.path());
+        return bytes;
+    }
+
+    TempFolder data;
+    TempFolder pages;
+    LogCapture log;
+    std::ostringstream out;
+    std::ostringstream err;
+
+private:
+    const std::string _defaultHost = Sheets::CVSLoader::host();
+};
+
+TEST_F(RefillCommandTest, CsvRefillRewritesTheAssetThatTheGameLoadsWithEditorFieldsKeptByIndex)
+{
+    const ConfigAssets before = ConfigAssets::Load(data.path());
+    const std::vector<FishConfig::FishData> oldRows = before.FishConfig->FishDatas();
+    ASSERT_GE(oldRows.size(), 3u);
+
+    ASSERT_EQ(Run({"fish", "--csv", WritePage("fish.csv", kFishPage)}), RefillCommand::kRefilled)
+        << err.str();
+
+    const ConfigAssets after = ConfigAssets::Load(data.path());
+    const std::vector<FishConfig::FishData>& rows = after.FishConfig->FishDatas();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].Id, "eel");
+    EXPECT_EQ(rows[1].Name, "Eel");
+    EXPECT_FLOAT_EQ(rows[1].PricePerKilo, 9.0f);
+    EXPECT_FLOAT_EQ(rows[1].WeightMax, 4.0f);
+    EXPECT_EQ(rows[1].Rare, "rare");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].Icon, oldRows[i].Icon);
+        EXPECT_EQ(rows[i].Prefab, oldRows[i].Prefab);
+    }
+    // Not a download: the fetch record is the one the asset had.
+    EXPECT_EQ(after.FishConfig->lastFetchTime(), before.FishConfig->lastFetchTime());
+
+    EXPECT_NE(out.str().find("fish.json: " + std::to_string(oldRows.size()) + " rows -> 2 rows"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("added: eel\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("removed: fish_2, fish_3"), std::string::npos) << out.str();
+}
+
+TEST_F(RefillCommandTest, FailedRefillLeavesEveryAssetByteIdenticalAndExitsNonZero)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"fish", "--csv", WritePage("no-rare.csv", kFishPageWithoutRare)},
+         RefillCommand::kFailed,
+         "Not have cell with key: 'rare'"},
+        {{"fish", "--csv", WritePage("short.csv", kFishPageWithShortName)},
+         RefillCommand::kFailed,
+         "Column 'name' has 1 values for 2 ids"},
+        {{"localisation", "--csv", WritePage("short-row.csv", "item,en,de\nui_sell,Sell\n")},
+         RefillCommand::kFailed,
+         "'ui_sell' has no value for 'de'"},
+        {{"rods", "--csv", WritePage("empty.csv", "")},
+         RefillCommand::kFailed,
+         "Not have cell with key: 'id'"},
+        {{"fish", "--csv", (pages / "absent.csv").string()},
+         RefillCommand::kFailed,
+         "cannot read the CSV file"},
+        {{"whales", "--csv", WritePage("any.csv", kFishPage)},
+         RefillCommand::kBadArguments,
+         "unknown table 'whales'"},
+        {{"fish"}, RefillCommand::kBadArguments, "give either --sheet or --csv"},
+        {{"fish", "--sheet", "s", "--csv", "f.csv"},
+         RefillCommand::kBadArguments,
+         "give either --sheet or --csv"},
+        {{"fish", "--csv", "f.csv", "--page", "3"},
+         RefillCommand::kBadArguments,
+         "--page and --host go with --sheet"},
+        {{"fish", "--sheet"}, RefillCommand::kBadArguments, "--sheet needs a value"},
+        {{"fish", "--sheet", "s", "--sheet", "t"}, RefillCommand::kBadArguments, "--sheet is given twice"},
+        {{"fish", "boats", "--sheet", "s"}, RefillCommand::kBadArguments, "one table at a time"},
+        {{"fish", "--sheet", "s", "--host", "http://evil.example"},
+         RefillCommand::kBadArguments,
+         "--host takes"},
+        {{"fish", "--sheet", "s", "--host", "host/path?x"}, RefillCommand::kBadArguments, "--host takes"},
+    };
+    const auto before = DataBytes();
+    for (const Case& test : cases) {
+        const std::string what =
+            test.arguments[0] + " " + (test.arguments.size() > 1 ? test.arguments[1] : "");
+        EXPECT_EQ(Run(test.arguments), test.status) << what << "\n" << err.str();
+        EXPECT_NE(err.str().find(test.message), std::string::npos) << what << "\n" << err.str();
+        EXPECT_EQ(DataBytes(), before) << what;
+    }
+}
+
+TEST_F(RefillCommandTest, LocalisationAssetStoresTheSheetTableAndReadsBack)
+{
+    Sheets::Samples::LocalizationConfig shipped;
+    LocalizationAsset shippedAsset(shipped);
+    ASSERT_TRUE(ConfigAssets::Read(data / LocalizationAsset::kFile, shippedAsset));
+    EXPECT_EQ(shipped.GetText("ui_sell", "en"), "Sell");
+    EXPECT_EQ(shipped.GetText("ui_ocean", "de"), "Ozean");
+
+    ASSERT_EQ(Run({"localisation", "--csv",
+                   WritePage("texts.csv", "item,en,fr\nui_buy,Buy,Acheter\nui_new,New,Neuf\n")}),
+              RefillCommand::kRefilled)
+        << err.str();
+    Sheets::Samples::LocalizationConfig refilled;
+    LocalizationAsset refilledAsset(refilled);
+    ASSERT_TRUE(ConfigAssets::Read(data / LocalizationAsset::kFile, refilledAsset));
+    ASSERT_EQ(refilled.items().size(), 2u);
+    EXPECT_EQ(refilled.GetText("ui_new", "fr"), "Neuf");
+    EXPECT_EQ(refilled.GetText("ui_buy", "de"), "Buy");
+    EXPECT_EQ(refilled.pageId(), "0");
+    EXPECT_NE(out.str().find("added: ui_new\n"), std::string::npos) << out.str();
+}
+
+// A loopback sheet host that serves page "7" of sheet "book" and, without the "rare" column, page "8".
+class RefillDownloadTest : public RefillCommandTest
+{
+protected:
+    RefillDownloadTest()
+        : server(LoopbackServer::Transport::Https, [](httplib::Server& routes) {
+              routes.Get("/spreadsheets/d/book/export",
+                         [](const httplib::Request& request, httplib::Response& response) {
+                             const std::string page = request.get_param_value("gid");
+                             if (page == "7")
+                                 response.set_content(kFishPage, "text/csv");
+                             else if (page == "8")
+                                 response.set_content(kFishPageWithoutRare, "text/csv");
+                             else
+                                 response.status = 404;
+                         });
+          })
+    {
+        Sheets::CVSLoader::SetRequestOptions({.trustedCertificates = server.certificatePem()});
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(RefillDownloadTest, DownloadRefillsTheAssetAndStoresTheFetchRecordAndPage)
+{
+    ASSERT_EQ(Run({"fish", "--sheet", "book", "--page", "7", "--host", server.host()}),
+              RefillCommand::kRefilled)
+        << err.str();
+
+    const ConfigAssets after = ConfigAssets::Load(data.path());
+    const FishConfig& fish = *after.FishConfig;
+    ASSERT_EQ(fish.FishDatas().size(), 2u);
+    EXPECT_EQ(fish.FishDatas()[1].Id, "eel");
+    EXPECT_TRUE(fish.lastFetchSuccessful());
+    EXPECT_FALSE(fish.lastFetchTime().empty());
+    EXPECT_EQ(fish.sheetId(), "book");
+    EXPECT_EQ(fish.pageId(), "7");
+    EXPECT_NE(out.str().find("fetch: " + fish.lastFetchTime() + " UTC, successful"), std::string::npos)
+        << out.str();
+    // Not a terminal: one progress line, in its last state.
+    EXPECT_NE(err.str().find("downloading page 7 of sheet 'book' from " + server.host()), std::string::npos);
+    EXPECT_EQ(err.str().find('\r'), std::string::npos);
+}
+
+TEST_F(RefillDownloadTest, FailedDownloadOrUnfitPageLeavesTheAssetByteIdentical)
+{
+    struct Case
+    {
+        std::string page;
+        std::string host;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"9", server.host(), "the download failed: Download error: HTTP/1.1 404 Not Found"},
+        {"8", server.host(), "the page does not fit the table"},
+        {"7", "127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()),
+         "the download failed: Download error: "},
+    };
+    // A successful fetch first, so that a failure cannot pass for one by the stored record.
+    ASSERT_EQ(Run({"fish", "--sheet", "book", "--page", "7", "--host", server.host()}),
+              RefillCommand::kRefilled);
+    const auto before = DataBytes();
+    for (const Case& test : cases) {
+        EXPECT_EQ(Run({"fish", "--sheet", "book", "--page", test.page, "--host", test.host}),
+                  RefillCommand::kFailed)
+            << test.page;
+        EXPECT_NE(err.str().find(test.message), std::string::npos) << test.page << "\n" << err.str();
+        EXPECT_EQ(DataBytes(), before) << test.page;
+    }
+    EXPECT_TRUE(log.Contains(LogType::Error, "Not have cell with key: 'rare'"));
+}
+} // namespace
