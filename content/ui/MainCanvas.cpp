@@ -1,5 +1,6 @@
 #include "content/ui/MainCanvas.h"
 
+#include "content/ui/FishingCanvas.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +32,7 @@ UIManager& MainCanvas::Build()
     Canvas& canvas = UI::CreateCanvas("Canvas");
     UIManager& manager = canvas.gameObject().AddComponent<UIManager>();
     RectTransform& root = *canvas.rectTransform();
+    FishingCanvas::Build(manager, root);
     BuildInteractButton(manager, root);
     BuildToast(manager, root);
     BuildSettings(root);
