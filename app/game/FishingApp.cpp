@@ -7,31 +7,27 @@
 #include "engine/analytics/MemoryAnalyticsSink.h"
 #include "engine/analytics/TeeAnalyticsSink.h"
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
+#include "engine/platform/WindowLoop.h"
+#include "engine/platform/WindowOptions.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UI.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
 namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 600;
+constexpr int kDefaultScreenshotFrames = 60;
 } // namespace
 
 int FishingApp::Run()
-{
-    if (!_options.headless)
-        std::cerr << "fishing: this build has no window yet; running headless\n";
-    return RunHeadless(_options.frames.value_or(kDefaultHeadlessFrames));
-}
-
-int FishingApp::RunHeadless(int frames)
 {
     std::error_code error;
     std::filesystem::create_directories(_options.dataDir, error);
@@ -56,14 +52,39 @@ int FishingApp::RunHeadless(int frames)
     if (_options.script && !PlayScript(*_options.script))
         return 1;
     engine.Boot();
-    for (int frame = 0; frame < frames && !Application::isQuitRequested(); ++frame)
-        engine.Step(kHeadlessFrameSeconds);
-    const bool reported = !_options.report || RunReport::Write(*_options.report, *sent);
+    int result = RunFrames(engine);
+    if (_options.report && !RunReport::Write(*_options.report, *sent))
+        result = 1;
     engine.Shutdown();
     AnalyticsService::Flush();
     // The services belong to this run; a later run in the same process starts them anew.
     AnalyticsService::Reset();
-    return reported ? 0 : 1;
+    return result;
+}
+
+int FishingApp::RunFrames(Engine& engine)
+{
+    if (_options.screenshot)
+        return WindowLoop::RunOffscreen(engine, _options.frames.value_or(kDefaultScreenshotFrames),
+                                        _options.screenshot->string());
+    if (!_options.headless) {
+        if (HasDisplay()) {
+            WindowOptions window;
+            window.frames = _options.frames;
+            return WindowLoop::RunWindowed(engine, window);
+        }
+        std::cerr
+            << "fishing: no display found (DISPLAY and WAYLAND_DISPLAY are unset); running headless for "
+            << _options.frames.value_or(kDefaultHeadlessFrames) << " frames\n";
+    }
+    return RunHeadless(engine, _options.frames.value_or(kDefaultHeadlessFrames));
+}
+
+int FishingApp::RunHeadless(Engine& engine, int frames)
+{
+    for (int frame = 0; frame < frames && !Application::isQuitRequested(); ++frame)
+        engine.Step(kHeadlessFrameSeconds);
+    return 0;
 }
 
 bool FishingApp::PlayScript(const std::filesystem::path& path)
@@ -77,4 +98,11 @@ bool FishingApp::PlayScript(const std::filesystem::path& path)
         std::cerr << "fishing: " << error.what() << "\n";
         return false;
     }
+}
+
+bool FishingApp::HasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }

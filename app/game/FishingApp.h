@@ -2,8 +2,12 @@
 
 #include "app/game/GameOptions.h"
 
-// One run of the game: set-up of the services, the start-up hooks and scenes, the frame loop, and
-// the quit that saves the record.
+#include <filesystem>
+
+class Engine;
+
+// One run of the game: set-up of the services, the start-up hooks and scenes, the frame loop (a
+// window, offscreen for a screenshot, or headless), and the quit that saves the record.
 class FishingApp
 {
 public:
@@ -11,8 +15,10 @@ public:
     int Run();
 
 private:
-    int RunHeadless(int frames);
+    int RunFrames(Engine& engine);
+    int RunHeadless(Engine& engine, int frames);
     static bool PlayScript(const std::filesystem::path& path);
+    static bool HasDisplay();
 
     GameOptions _options;
 };

@@ -40,6 +40,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
             options.script = value();
         else if (argument == "--report")
             options.report = value();
+        else if (argument == "--screenshot")
+            options.screenshot = value();
         else if (argument == "--help" || argument == "-h")
             options.showHelp = true;
         else

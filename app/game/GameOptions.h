@@ -14,6 +14,7 @@ struct GameOptions
     std::filesystem::path dataDir;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> report;
+    std::optional<std::filesystem::path> screenshot;
     bool showHelp = false;
 
     // Throws std::invalid_argument with a message for the user on a bad command line.

@@ -1,20 +1,28 @@
 #include "content/scenes/WorldScene.h"
 
 #include "content/audio/SynthesizedClips.h"
+#include "content/player/StandInPlayer.h"
 #include "content/ui/MainCanvas.h"
+#include "content/world/Islands.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/Configs.h"
 #include "game/main/CameraRig.h"
 #include "game/main/GameManager.h"
 #include "game/main/SoundManager.h"
+#include "game/ui/UIManager.h"
 
 void WorldScene::Build()
 {
     BuildManagers();
-    MainCanvas::Build();
+    Islands::Build();
+    // At sea, west of Sunny Bay, standing on the shallow seabed.
+    StandInPlayer::Build({-26.0f, Islands::kSeabedTop + 1.0f, 0.0f});
+    UIManager& ui = MainCanvas::Build();
+    Islands::BuildLabels(*ui.GetComponent<Canvas>()->rectTransform());
 }
 
 void WorldScene::BuildManagers()
@@ -43,7 +51,9 @@ void WorldScene::BuildManagers()
     auto& rig = rigObject.AddComponent<CameraRig>();
     GameObject& cameraObject = GameObject::Create("Main Camera", &rigObject.transform());
     cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPositionAndRotation({0, 12, -18}, Quaternion::Euler(30, 0, 0));
+    // Until the orbit camera arrives: a fixed view of Sunny Bay's west shore, where the player starts.
+    cameraObject.transform().SetPosition({-20, 9, -20});
+    cameraObject.transform().LookAt({-12, 0, 0});
     rig.Camera = cameraObject.AddComponent<Camera>();
     GameObject& underwater = GameObject::Create("Underwater", &cameraObject.transform());
     underwater.SetActive(false);

@@ -1,0 +1,150 @@
+#include "content/world/Islands.h"
+
+#include "content/ui/Widgets.h"
+#include "content/world/IslandShape.h"
+#include "content/world/Props.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/islands/Location.h"
+#include "game/islands/LocationManager.h"
+#include "game/islands/LocationNamePanel.h"
+#include "game/islands/LocationNameWidget.h"
+
+#include <string>
+
+namespace {
+struct IslandPlan
+{
+    const char* title;
+    int locationId;
+    Vector3 centre;
+    float halfSize;
+    Color titleColor;
+};
+
+// Ids and titles match the location table in content/data/locations.json.
+const IslandPlan kIslands[] = {
+    {"Sunny Bay", 1, {0, 0, 0}, 14.0f, {1.0f, 0.9f, 0.4f, 1.0f}},
+    {"Pine Isle", 2, {90, 0, 45}, 16.0f, {0.6f, 1.0f, 0.6f, 1.0f}},
+    {"Coral Reef", 3, {-80, 0, 100}, 12.0f, {1.0f, 0.6f, 0.7f, 1.0f}},
+};
+
+// The beach slopes from the island's edge down to the seabed over this width (about 20 degrees).
+constexpr float kBeachWidth = 6.0f;
+constexpr float kShoreMargin = 5.0f;
+constexpr const char* kLabelTemplate = "Prefabs/UI/LocationNameWidget";
+const Color kSand{0.93f, 0.84f, 0.6f, 1.0f};
+const Color kGrass{0.35f, 0.7f, 0.3f, 1.0f};
+const Color kTrunk{0.5f, 0.33f, 0.18f, 1.0f};
+
+int Layer(const char* name)
+{
+    return LayerMask::NameToLayer(name);
+}
+
+void BuildPalm(Transform& island, const Vector3& at)
+{
+    GameObject& trunk = Props::Shape("Palm", PrimitiveType::Cylinder, kTrunk, &island,
+                                     at + Vector3(0, 2.5f, 0), {0.4f, 1.5f, 0.4f});
+    Props::Shape("Leaves", PrimitiveType::Sphere, kGrass, &trunk.transform(), {0, 1.2f, 0},
+                 {6.0f, 1.0f, 6.0f});
+}
+
+Location& BuildIsland(const IslandPlan& plan)
+{
+    GameObject& root = GameObject::Create(plan.title);
+    root.transform().SetPosition(plan.centre);
+
+    const float diameter = plan.halfSize * 2.0f;
+    const IslandShape shape = IslandShape::Frustum(plan.halfSize, plan.halfSize + kBeachWidth,
+                                                   Islands::kGroundTop, Islands::kSeabedTop - 0.5f);
+    GameObject& ground =
+        Props::Shape("Ground", PrimitiveType::Cube, kSand, &root.transform(), {0, 0, 0}, Vector3::one());
+    ground.GetComponent<MeshFilter>()->mesh = shape.ToMesh();
+    ground.SetLayer(Layer("Ground"));
+    auto& groundCollider = ground.AddComponent<MeshCollider>();
+    groundCollider.convex = true;
+    groundCollider.SetMesh(shape.vertices, shape.triangles);
+    BuildPalm(root.transform(), {plan.halfSize * 0.4f, 0, plan.halfSize * 0.3f});
+    BuildPalm(root.transform(), {-plan.halfSize * 0.5f, 0, -plan.halfSize * 0.2f});
+
+    GameObject& volumeObject = GameObject::Create("Location", &root.transform());
+    auto& volume = volumeObject.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = {diameter + kShoreMargin * 2.0f, 12.0f, diameter + kShoreMargin * 2.0f};
+    volumeObject.SetLayer(Layer("Ignore Raycast"));
+    auto& location = volumeObject.AddComponent<Location>();
+    location.Title = plan.title;
+    location.TitleColor = plan.titleColor;
+    location.LocationID = plan.locationId;
+    location.Collider = volume;
+    location.BotCount = {1, 3};
+    location.TitlePoint = GameObject::Create("TitlePoint", &root.transform()).transform();
+    location.TitlePoint->SetLocalPosition({0, 8, 0});
+    location.BoatSpawnPoint = GameObject::Create("BoatSpawnPoint", &root.transform()).transform();
+    location.BoatSpawnPoint->SetLocalPosition({plan.halfSize + 4.0f, 0, 0});
+    return location;
+}
+
+GameObject& BuildLabel()
+{
+    RectTransform& rect = UI::CreateObject("LocationNameWidget");
+    rect.SetSizeDelta({240, 40});
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    auto& widget = rect.gameObject().AddComponent<LocationNameWidget>();
+    widget._canvasGroup = rect.gameObject().AddComponent<CanvasGroup>();
+    // A pin under the name marks the island's title point.
+    RectTransform& pin = Widgets::Rect("Pin", rect, {0.5f, 0.0f}, {0, -6}, {14, 14});
+    widget._image = Widgets::Panel(pin, Color::white());
+    widget._image->raycastTarget = false;
+    RectTransform& textRect = Widgets::Rect("Text", rect, {0.5f, 0.5f}, {0, 12}, {240, 34});
+    widget._text = Widgets::Label(textRect, "", 26, Color::white());
+    return rect.gameObject();
+}
+} // namespace
+
+LocationManager& Islands::Build()
+{
+    BuildSea();
+    GameObject& registry = GameObject::Create("Location Manager");
+    auto& manager = registry.AddComponent<LocationManager>();
+    for (const IslandPlan& plan : kIslands)
+        manager._locations.emplace_back(BuildIsland(plan));
+    return manager;
+}
+
+void Islands::BuildSea()
+{
+    GameObject& sea = Props::Shape("Sea", PrimitiveType::Plane, {0.12f, 0.45f, 0.75f, 1.0f}, nullptr,
+                                   {0, 0, 0}, {80, 1, 80});
+    sea.SetLayer(Layer("Water"));
+    sea.SetTag("Water");
+    auto& water = sea.AddComponent<BoxCollider>();
+    water.isTrigger = true;
+    water.center = {0, -0.1f, 0};
+    water.size = {10, 0.2f, 10};
+
+    GameObject& bed = GameObject::Create("Seabed");
+    bed.SetLayer(Layer("Ground"));
+    bed.transform().SetPosition({0, kSeabedTop - 0.5f, 0});
+    bed.AddComponent<BoxCollider>().size = {800, 1, 800};
+}
+
+void Islands::BuildLabels(RectTransform& canvas)
+{
+    if (Resources::Load(kLabelTemplate) == nullptr)
+        Resources::Register(kLabelTemplate, Template("LocationNameWidget", &BuildLabel));
+    RectTransform& panelRect = Widgets::Stretch("LocationNamePanel", canvas);
+    panelRect.SetAsFirstSibling();
+    panelRect.gameObject().AddComponent<LocationNamePanel>()._widget = Resources::Load(kLabelTemplate);
+}

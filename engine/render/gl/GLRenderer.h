@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/gl/SceneLighting.h"
+
+#include <memory>
+
+// Draws each frame into the current OpenGL 3.3 context, at the screen size, over the sky colour:
+// the world through the main camera (nothing but the sky without one), then the user interface.
+// The context belongs to whoever made it (the window, an offscreen surface): they attach the
+// renderer once it is current and detach it before it goes away; while detached, frames are not drawn.
+class GLRenderer : public EngineSystem
+{
+public:
+    GLRenderer();
+    // Detaches when still attached, so destroy it while its context is current.
+    ~GLRenderer() override;
+
+    // Installs the system on first use.
+    static GLRenderer& Get();
+
+    SceneLighting lighting;
+
+    // Makes the GPU objects in the current context.
+    void Attach();
+    // Frees them; the context must still be current.
+    void Detach();
+    bool isAttached() const { return _graphics != nullptr; }
+
+    void Render() override;
+
+private:
+    struct Graphics;
+    std::unique_ptr<Graphics> _graphics;
+};
