@@ -1,0 +1,74 @@
+#include "app/game/FishingApp.h"
+#include "engine/math/Color32.h"
+#include "engine/render/gl/PngFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+// The world drawn offscreen at 1280 x 720 after a scripted walk onto Sunny Bay.
+class ScreenshotTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = std::filesystem::temp_directory_path() / ("fishing-shot-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        const std::string script =
+            std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/walk-onto-island.json";
+        GameOptions options = GameOptions::Parse({"--screenshot", (dir / "shot.png").string(), "--frames", "150",
+                                                  "--seed", "5", "--script", script});
+        options.dataDir = dir;
+        result = FishingApp(options).Run();
+        shot = PngFile::Read((dir / "shot.png").string());
+    }
+
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
+
+    static int Count(bool (*matches)(const Color32&))
+    {
+        int count = 0;
+        for (int y = 0; y < shot->height; y += 4)
+            for (int x = 0; x < shot->width; x += 4)
+                count += matches(shot->GetPixel(x, y)) ? 1 : 0;
+        return count;
+    }
+
+    static inline std::filesystem::path dir;
+    static inline int result = -1;
+    static inline std::optional<RgbaImage> shot;
+};
+
+bool IsSea(const Color32& c)
+{
+    return c.b > 110 && c.b > c.r + 60 && c.b > c.g + 20;
+}
+
+bool IsSand(const Color32& c)
+{
+    return c.r > 200 && c.g > 180 && c.b > 100 && c.b < c.r - 20;
+}
+
+TEST_F(ScreenshotTest, FrameShowsTheSeaAnIslandAndTheToastLineAtTheTop)
+{
+    ASSERT_EQ(result, 0);
+    ASSERT_TRUE(shot.has_value());
+    ASSERT_EQ(shot->width, 1280);
+    ASSERT_EQ(shot->height, 720);
+    const int samples = (1280 / 4) * (720 / 4);
+    EXPECT_GT(Count(&IsSea), samples / 10) << "sea";
+    EXPECT_GT(Count(&IsSand), samples / 50) << "island";
+    // The toast panel (dark blue, 640 x 56, 120 px below the top edge) shows "Sunny Bay".
+    const Color32 toast = shot->GetPixel(400, 720 - 120);
+    EXPECT_LT(toast.r, 60);
+    EXPECT_LT(toast.g, 80);
+    int bright = 0;
+    for (int x = 560; x < 720; ++x)
+        bright += shot->GetPixel(x, 720 - 120).r > 200 ? 1 : 0;
+    EXPECT_GT(bright, 3) << "text on the toast line";
+}
+} // namespace
