@@ -1,15 +1,22 @@
 #include "content/scenes/WorldScene.h"
 
 #include "content/audio/SynthesizedClips.h"
+#include "content/player/PlayerRig.h"
 #include "content/player/StandInPlayer.h"
+#include "content/templates/FishTemplates.h"
+#include "content/ui/BottomPanelBuilder.h"
+#include "content/ui/FishingCanvas.h"
 #include "content/ui/MainCanvas.h"
 #include "content/world/Islands.h"
+#include "content/world/RodStands.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/Configs.h"
+#include "game/islands/Location.h"
+#include "game/islands/LocationManager.h"
 #include "game/main/CameraRig.h"
 #include "game/main/GameManager.h"
 #include "game/main/SoundManager.h"
@@ -17,19 +24,27 @@
 
 void WorldScene::Build()
 {
-    BuildManagers();
-    Islands::Build();
+    const Configs& configs = BuildManagers();
+    LocationManager& locations = Islands::Build();
     // At sea, west of Sunny Bay, standing on the shallow seabed.
-    StandInPlayer::Build({-26.0f, Islands::kSeabedTop + 1.0f, 0.0f});
+    GameObject& player = StandInPlayer::Build({-26.0f, Islands::kSeabedTop + 1.0f, 0.0f});
     UIManager& ui = MainCanvas::Build();
     Islands::BuildLabels(*ui.GetComponent<Canvas>()->rectTransform());
+
+    FishTemplates::Register(*configs.FishConfig, *configs.RareConfig);
+    FishingController& fishing =
+        PlayerRig::Build(player, FishingCanvas::FindTapZone(ui).get(), *configs.RodConfig);
+    BottomPanelBuilder::ConnectFishingController(ui, fishing);
+    // Sunny Bay's stands, on the flat top west of the centre.
+    RodStands::Build(*locations._locations[0]->transform().parent(), {-6.0f, Islands::kGroundTop, -8.0f},
+                     *configs.RodConfig);
 }
 
-void WorldScene::BuildManagers()
+const Configs& WorldScene::BuildManagers()
 {
     GameObject::Create("Game Manager").AddComponent<GameManager>();
-    ConfigAssets::Load(ConfigAssets::DataDir())
-        .AssignTo(GameObject::Create("Configs").AddComponent<Configs>());
+    Configs& configs = GameObject::Create("Configs").AddComponent<Configs>();
+    ConfigAssets::Load(ConfigAssets::DataDir()).AssignTo(configs);
 
     GameObject& sound = GameObject::Create("Sound Manager");
     auto& manager = sound.AddComponent<SoundManager>();
@@ -58,4 +73,5 @@ void WorldScene::BuildManagers()
     GameObject& underwater = GameObject::Create("Underwater", &cameraObject.transform());
     underwater.SetActive(false);
     rig.Water = underwater;
+    return configs;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class Configs;
+
 // Build index 1: the world with its managers, sea, islands, player and user interface.
 class WorldScene
 {
@@ -7,5 +9,5 @@ public:
     static void Build();
 
 private:
-    static void BuildManagers();
+    static const Configs& BuildManagers();
 };

@@ -1,5 +1,6 @@
 #include "content/ui/MainCanvas.h"
 
+#include "content/ui/BottomPanelBuilder.h"
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,7 @@ UIManager& MainCanvas::Build()
     UIManager& manager = canvas.gameObject().AddComponent<UIManager>();
     RectTransform& root = *canvas.rectTransform();
     FishingCanvas::Build(manager, root);
+    BottomPanelBuilder::Build(manager, root);
     BuildInteractButton(manager, root);
     BuildToast(manager, root);
     BuildSettings(root);

@@ -1,0 +1,13 @@
+#pragma once
+
+class FishConfig;
+class RareConfig;
+
+// The fish models: one template per fish row, under the row's Prefab path, a body and a tail in the
+// colour of the row's rarity, sized by the species' weight.
+class FishTemplates
+{
+public:
+    // Registers the rows whose path has no template yet.
+    static void Register(const FishConfig& fish, const RareConfig& rarities);
+};

@@ -1,0 +1,6 @@
+#include "game/boat/Boat.h"
+
+void Boat::Start()
+{
+    _instance = this;
+}
