@@ -34,7 +34,6 @@ protected:
 
     BottomTest()
     {
-        ClearEvents();
         Configs& configs = GameObject::Create("Configs").AddComponent<Configs>();
         configs.RodConfig = std::make_shared<RodConfig>();
         configs.FishConfig = std::make_shared<FishConfig>();
@@ -65,19 +64,8 @@ protected:
         Step();
     }
 
-    ~BottomTest() override
-    {
-        engine.reset();
-        ClearEvents();
-    }
-
-    static void ClearEvents()
-    {
-        FishingController::OnFishingStart.Clear();
-        FishingController::OnFishingFinish.Clear();
-        RodPopup::OnClose.Clear();
-        Boat::OnSit.Clear();
-    }
+    // The scene goes first: its shutdown raises events whose handlers read this fixture.
+    ~BottomTest() override { engine.reset(); }
 
     // A press of the slot's button, as a tap or the tutorial gives it.
     static void Press(const Ref<BottomSlot>& slot) { slot->_button->onClick.Invoke(); }

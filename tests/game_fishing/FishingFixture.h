@@ -43,7 +43,6 @@ protected:
 
     FishingTest()
     {
-        ResetFishingStatics();
         LayerMask::SetLayerName(8, "Ground");
         LayerMask::SetLayerName(9, "Humanoid");
 
@@ -76,17 +75,6 @@ protected:
         controller->OnFishingFinish.Add([this] { calls.push_back("finish"); });
         Step(1, kFrame);
         controller->ChangeFishingMode(true);
-    }
-
-    ~FishingTest() override { ResetFishingStatics(); }
-
-    static void ResetFishingStatics()
-    {
-        FishingController::OnFishingStart.Clear();
-        FishingController::OnFishingFinish.Clear();
-        RodFloat::OnFloatOnSurface.Clear();
-        WaitingTapButton::OnFinish.Clear();
-        PullingFish::OnFinish.Clear();
     }
 
     // The only fish of the table, with this weight range (the drawn weight lies within it).

@@ -40,8 +40,6 @@ protected:
 
     FishingUITest()
     {
-        WaitingTapButton::OnFinish.Clear();
-        PullingFish::OnFinish.Clear();
         Configs& configs = GameObject::Create("Configs").AddComponent<Configs>();
         configs.RodConfig = std::make_shared<RodConfig>();
         configs.FishConfig = std::make_shared<FishConfig>();
@@ -54,12 +52,7 @@ protected:
             *configs.FishConfig);
     }
 
-    ~FishingUITest() override
-    {
-        Random::ResetSource();
-        WaitingTapButton::OnFinish.Clear();
-        PullingFish::OnFinish.Clear();
-    }
+    ~FishingUITest() override { Random::ResetSource(); }
 
     RecordingRandomSource& Script(std::vector<double> draws)
     {

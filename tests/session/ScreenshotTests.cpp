@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <string>
 
-namespace
-{
+namespace {
 // The world drawn offscreen at 1280 x 720 after a scripted walk onto Sunny Bay.
 class ScreenshotTest : public testing::Test
 {
@@ -20,8 +19,8 @@ protected:
         std::filesystem::remove_all(dir);
         const std::string script =
             std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/walk-onto-island.json";
-        GameOptions options = GameOptions::Parse({"--screenshot", (dir / "shot.png").string(), "--frames", "150",
-                                                  "--seed", "5", "--script", script});
+        GameOptions options = GameOptions::Parse({"--screenshot", (dir / "shot.png").string(), "--frames",
+                                                  "150", "--seed", "5", "--script", script});
         options.dataDir = dir;
         result = FishingApp(options).Run();
         shot = PngFile::Read((dir / "shot.png").string());

@@ -5,11 +5,17 @@
 #include "engine/core/DateTime.h"
 #include "engine/math/Random.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/boat/Boat.h"
+#include "game/fishing/FishingController.h"
+#include "game/fishing/RodFloat.h"
 #include "game/main/BoatValues.h"
 #include "game/main/FishValues.h"
 #include "game/main/GameValues.h"
 #include "game/main/RodValues.h"
 #include "game/main/SaveManager.h"
+#include "game/ui/fishing/PullingFish.h"
+#include "game/ui/fishing/WaitingTapButton.h"
+#include "game/ui/rodpopup/RodPopup.h"
 #include "tests/support/EngineFixture.h"
 
 #include <memory>
@@ -43,6 +49,13 @@ protected:
         GameValues::OnStarsChanged.Clear();
         RodValues::OnRodBought.Clear();
         RodValues::OnRodEquip.Clear();
+        FishingController::OnFishingStart.Clear();
+        FishingController::OnFishingFinish.Clear();
+        RodFloat::OnFloatOnSurface.Clear();
+        WaitingTapButton::OnFinish.Clear();
+        PullingFish::OnFinish.Clear();
+        RodPopup::OnClose.Clear();
+        Boat::OnSit.Clear();
         AnalyticsService::Reset();
         DateTime::SetNowOverride(std::nullopt);
     }

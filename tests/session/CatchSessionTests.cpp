@@ -1,0 +1,51 @@
+#include "content/GameContent.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/main/SaveManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/fishing/FishPreview.h"
+#include "tests/support/GameFixture.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+// The whole road of one catch, played by scripted taps on the world scene: the rod slot, a hold
+// and release on the tap zone, taps on the bite button, and a pull left alone.
+class CatchSessionTest : public GameFixture
+{
+protected:
+    CatchSessionTest()
+    {
+        GameContent::Install(*engine);
+        InputScript script = InputScript::Load(std::string(std::getenv("FISHING_SOURCE_DIR")) +
+                                               "/tests/session/scripts/catch-a-fish.json");
+        script.SetTargetResolver(&UI::FindByPath);
+        InputSystem::Get().PlayScript(std::move(script));
+        Random::InitState(11);
+        engine->Boot();
+    }
+};
+
+TEST_F(CatchSessionTest, ScriptedAttemptRecordsTheFishShowsItAndReportsSuccess)
+{
+    Step(15 * 60);
+    const SaveData& data = SaveManager::Data();
+    ASSERT_EQ(data.fishes.size(), 1u);
+    ASSERT_EQ(data.catchedFishes.size(), 1u);
+    EXPECT_EQ(data.catchedFishes[0].Id, data.fishes[0].Id);
+
+    ASSERT_FALSE(analytics->events().empty());
+    EXPECT_EQ(analytics->events().back().name, "fishing_success");
+    EXPECT_EQ(analytics->events().back().parameters,
+              R"({"fish":")" + data.fishes[0].Id + R"(","rod":"rod_1","days since reg":"0"})");
+
+    const FishPreview* preview = UIManager::Instance()->FishPreview.get();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_NE(preview->_text->text.find(" at " + ToText(data.fishes[0].Weight) + " kg!"), std::string::npos)
+        << preview->_text->text;
+    EXPECT_EQ(preview->_text->text.rfind("You caught ", 0), 0u) << preview->_text->text;
+}
+} // namespace
