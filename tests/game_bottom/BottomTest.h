@@ -64,9 +64,6 @@ protected:
         Step();
     }
 
-    // The scene goes first: its shutdown raises events whose handlers read this fixture.
-    ~BottomTest() override { engine.reset(); }
-
     // A press of the slot's button, as a tap or the tutorial gives it.
     static void Press(const Ref<BottomSlot>& slot) { slot->_button->onClick.Invoke(); }
     static bool IsOpen(const Ref<BottomSlot>& slot) { return slot->_activeFrame->activeSelf(); }

@@ -33,8 +33,11 @@ protected:
         Random::InitState(1234);
     }
 
-    ~GameFixture() override
+    // The static events are cleared before the scene shuts down: handlers that tests added may
+    // capture what is already gone when the shutdown raises them.
+    void TearDown() override
     {
+        ResetGameStatics();
         engine.reset();
         ResetGameStatics();
     }
