@@ -7,6 +7,7 @@
 #include "content/ui/BottomPanelBuilder.h"
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/MainCanvas.h"
+#include "content/world/Coins.h"
 #include "content/world/Islands.h"
 #include "content/world/RodStands.h"
 #include "engine/audio/AudioSource.h"
@@ -26,6 +27,7 @@ void WorldScene::Build()
 {
     const Configs& configs = BuildManagers();
     LocationManager& locations = Islands::Build();
+    Coins::Build(locations);
     // At sea, west of Sunny Bay, standing on the shallow seabed.
     GameObject& player = StandInPlayer::Build({-26.0f, Islands::kSeabedTop + 1.0f, 0.0f});
     UIManager& ui = MainCanvas::Build();

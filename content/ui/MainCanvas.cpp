@@ -2,6 +2,7 @@
 
 #include "content/ui/BottomPanelBuilder.h"
 #include "content/ui/FishingCanvas.h"
+#include "content/ui/PickupMoneyEffectBuilder.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +38,7 @@ UIManager& MainCanvas::Build()
     BottomPanelBuilder::Build(manager, root);
     BuildInteractButton(manager, root);
     BuildToast(manager, root);
+    PickupMoneyEffectBuilder::Build(root);
     BuildSettings(root);
     BuildBlackScreen(root);
     return manager;
