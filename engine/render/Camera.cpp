@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/RenderTexture.h"
 
 #include <cmath>
 
@@ -28,12 +29,12 @@ Camera* Camera::main()
 
 int Camera::pixelWidth() const
 {
-    return Screen::width();
+    return targetTexture && targetTexture->IsCreated() ? targetTexture->width() : Screen::width();
 }
 
 int Camera::pixelHeight() const
 {
-    return Screen::height();
+    return targetTexture && targetTexture->IsCreated() ? targetTexture->height() : Screen::height();
 }
 
 float Camera::aspect() const

@@ -6,6 +6,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+#include <memory>
+
+class RenderTexture;
+
 // A perspective view from its object's position along its forward axis, over the whole screen.
 // Viewport space is 0..1 from the bottom-left corner, screen space is pixels from the bottom-left
 // corner; in both, z is the distance along the view's forward axis (negative behind the camera).
@@ -16,6 +20,9 @@ public:
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // When set, the camera draws into it, and not onto the screen; a created one also sets the
+    // camera's pixel size.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     // The first enabled camera on an active object tagged "MainCamera", in creation order; none if
     // there is no such camera.

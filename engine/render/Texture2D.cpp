@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/render/RenderTexture.h"
+
 #include <algorithm>
 
 Texture2D::Texture2D(int width, int height)
@@ -36,4 +38,27 @@ void Texture2D::SetPixels(std::vector<Color> pixels)
     if (pixels.size() != _pixels.size())
         return;
     _pixels = std::move(pixels);
+}
+
+void Texture2D::ReadPixels(int x, int y, int width, int height, int destX, int destY)
+{
+    const std::shared_ptr<RenderTexture> source = RenderTexture::active();
+    if (!source || !source->IsCreated())
+        return;
+    const std::vector<Color32>& from = source->pixels();
+    // Wide enough that no sum of two ints overflows.
+    for (long long row = 0; row < height; ++row) {
+        const long long fromY = y + row;
+        const long long toY = destY + row;
+        if (fromY < 0 || fromY >= source->height() || toY < 0 || toY >= _height)
+            continue;
+        for (long long column = 0; column < width; ++column) {
+            const long long fromX = x + column;
+            const long long toX = destX + column;
+            if (fromX < 0 || fromX >= source->width() || toX < 0 || toX >= _width)
+                continue;
+            _pixels[static_cast<size_t>(toY * _width + toX)] =
+                static_cast<Color>(from[static_cast<size_t>(fromY * source->width() + fromX)]);
+        }
+    }
 }

@@ -32,6 +32,10 @@ public:
     const std::vector<Color>& GetPixels() const { return _pixels; }
     // Ignored unless it holds exactly width × height colours.
     void SetPixels(std::vector<Color> pixels);
+    // Copies the rectangle at (x, y) of the active render texture to (destX, destY) here, both from
+    // the bottom-left corner; pixels outside either picture are skipped, and with no active render
+    // texture nothing changes.
+    void ReadPixels(int x, int y, int width, int height, int destX, int destY);
 
 private:
     int Wrap(int coordinate, int size) const;

@@ -4,12 +4,24 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/CanvasPainter.h"
 #include "engine/render/gl/GLMeshCache.h"
+#include "engine/render/gl/GLRenderTarget.h"
 #include "engine/render/gl/GLTextureCache.h"
 #include "engine/render/gl/WorldPainter.h"
 
 #include <epoxy/gl.h>
+
+namespace {
+void ClearTo(const Color& color)
+{
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+} // namespace
 
 // The caches come first, so the painters that draw from them are destroyed before them.
 struct GLRenderer::Graphics
@@ -18,6 +30,7 @@ struct GLRenderer::Graphics
     GLTextureCache textures;
     WorldPainter world{meshes, textures};
     CanvasPainter canvas{textures};
+    GLRenderTarget target;
 };
 
 GLRenderer::GLRenderer() = default;
@@ -50,20 +63,34 @@ void GLRenderer::Render()
 {
     if (!_graphics)
         return;
+    _graphics->textures.BeginFrame();
+    DrawTargetTextures();
     const int width = Screen::width();
     const int height = Screen::height();
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    const Color& sky = lighting.skyColor;
-    glClearColor(sky.r, sky.g, sky.b, sky.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ClearTo(lighting.skyColor);
 
-    _graphics->textures.BeginFrame();
-    if (const Camera* camera = Camera::main())
+    const Camera* camera = Camera::main();
+    if (camera && !camera->targetTexture)
         _graphics->world.Draw(*camera, lighting, Time::time());
     _graphics->canvas.Draw(width, height, Time::unscaledDeltaTime());
 
     _graphics->meshes.Sweep();
     _graphics->textures.Sweep();
+}
+
+void GLRenderer::DrawTargetTextures()
+{
+    GLint screen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    for (Camera* camera : Engine::Current().FindObjectsOfType<Camera>(false)) {
+        RenderTexture* texture = camera->targetTexture.get();
+        if (!camera->isActiveAndEnabled() || !texture || !texture->IsCreated())
+            continue;
+        _graphics->target.Bind(texture->width(), texture->height());
+        ClearTo(lighting.skyColor);
+        _graphics->world.Draw(*camera, lighting, Time::time());
+        texture->SetPixels(_graphics->target.ReadPixels());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
 }

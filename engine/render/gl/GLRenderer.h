@@ -7,6 +7,7 @@
 
 // Draws each frame into the current OpenGL 3.3 context, at the screen size, over the sky colour:
 // the world through the main camera (nothing but the sky without one), then the user interface.
+// Before that, every enabled camera with a created target texture is drawn into its texture.
 // The context belongs to whoever made it (the window, an offscreen surface): they attach the
 // renderer once it is current and detach it before it goes away; while detached, frames are not drawn.
 class GLRenderer : public EngineSystem
@@ -30,6 +31,8 @@ public:
     void Render() override;
 
 private:
+    void DrawTargetTextures();
+
     struct Graphics;
     std::unique_ptr<Graphics> _graphics;
 };
