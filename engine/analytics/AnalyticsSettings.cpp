@@ -14,7 +14,8 @@ struct SettingsFile
 {
     std::string analyticsApiKey;
 
-    template <typename Fields> void Visit(Fields& fields)
+    template <typename Fields>
+    void Visit(Fields& fields)
     {
         fields.Field("analyticsApiKey", analyticsApiKey);
     }

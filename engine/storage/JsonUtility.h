@@ -40,13 +40,16 @@
 class JsonUtility
 {
 public:
-    template <typename T> static std::string ToJson(const T& record);
+    template <typename T>
+    static std::string ToJson(const T& record);
 
-    template <typename T> static T FromJson(std::string_view text);
+    template <typename T>
+    static T FromJson(std::string_view text);
 
     // Reads the members present in the text into an existing record. The record is unchanged when the
     // text is unreadable (JsonError).
-    template <typename T> static void FromJsonOverwrite(std::string_view text, T& record);
+    template <typename T>
+    static void FromJsonOverwrite(std::string_view text, T& record);
 
     // {"a":"x","b":null}: one string member per entry in the given order, none written as null.
     using FlatEntries = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -55,20 +58,25 @@ public:
 private:
     using Json = nlohmann::ordered_json;
 
-    template <typename V> struct IsVector : std::false_type
+    template <typename V>
+    struct IsVector : std::false_type
     {};
-    template <typename E, typename A> struct IsVector<std::vector<E, A>> : std::true_type
+    template <typename E, typename A>
+    struct IsVector<std::vector<E, A>> : std::true_type
     {};
-    template <typename V> struct IsOptional : std::false_type
+    template <typename V>
+    struct IsOptional : std::false_type
     {};
-    template <typename E> struct IsOptional<std::optional<E>> : std::true_type
+    template <typename E>
+    struct IsOptional<std::optional<E>> : std::true_type
     {};
 
     class Writer
     {
     public:
         explicit Writer(Json& object) : _object(object) {}
-        template <typename V> void Field(std::string_view name, const V& value)
+        template <typename V>
+        void Field(std::string_view name, const V& value)
         {
             _object[std::string(name)] = Write(value);
         }
@@ -81,7 +89,8 @@ private:
     {
     public:
         explicit Reader(const Json& object) : _object(object) {}
-        template <typename V> void Field(std::string_view name, V& value)
+        template <typename V>
+        void Field(std::string_view name, V& value)
         {
             const auto member = _object.find(std::string(name));
             if (member != _object.end())
@@ -92,7 +101,8 @@ private:
         const Json& _object;
     };
 
-    template <typename V> static constexpr bool IsRecord = requires(V& record, Writer& writer, Reader& reader)
+    template <typename V>
+    static constexpr bool IsRecord = requires(V& record, Writer& writer, Reader& reader)
     {
         record.Visit(writer);
         record.Visit(reader);
@@ -104,31 +114,37 @@ private:
     static bool ReadFloat(const Json& json, float& value);
     static std::optional<long long> ReadInteger(const Json& json, long long min, long long max);
 
-    template <typename V> static Json Write(const V& value);
+    template <typename V>
+    static Json Write(const V& value);
     // Returns whether the JSON value fitted and was taken.
-    template <typename V> static bool Read(const Json& json, V& value);
+    template <typename V>
+    static bool Read(const Json& json, V& value);
 };
 
-template <typename T> std::string JsonUtility::ToJson(const T& record)
+template <typename T>
+std::string JsonUtility::ToJson(const T& record)
 {
     static_assert(IsRecord<T>, "JsonUtility::ToJson needs a record with a Visit(fields) member template");
     return Dump(Write(record));
 }
 
-template <typename T> T JsonUtility::FromJson(std::string_view text)
+template <typename T>
+T JsonUtility::FromJson(std::string_view text)
 {
     T record{};
     FromJsonOverwrite(text, record);
     return record;
 }
 
-template <typename T> void JsonUtility::FromJsonOverwrite(std::string_view text, T& record)
+template <typename T>
+void JsonUtility::FromJsonOverwrite(std::string_view text, T& record)
 {
     static_assert(IsRecord<T>, "JsonUtility::FromJson needs a record with a Visit(fields) member template");
     Read(ParseObject(text), record);
 }
 
-template <typename V> JsonUtility::Json JsonUtility::Write(const V& value)
+template <typename V>
+JsonUtility::Json JsonUtility::Write(const V& value)
 {
     if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::string>) {
         return value;
@@ -157,7 +173,8 @@ template <typename V> JsonUtility::Json JsonUtility::Write(const V& value)
     }
 }
 
-template <typename V> bool JsonUtility::Read(const Json& json, V& value)
+template <typename V>
+bool JsonUtility::Read(const Json& json, V& value)
 {
     if constexpr (std::is_same_v<V, bool>) {
         if (!json.is_boolean())

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 TEST(FormatTest, FloatsUseShortestRoundTripInvariantText)
 {
     const std::pair<float, const char*> cases[] = {

@@ -2,11 +2,11 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/PngFile.h"
-#include "engine/render/PrimitiveMesh.h"
 #include "tests/support/EngineFixture.h"
 
 #include <cstdlib>

@@ -3,12 +3,12 @@
 #include "engine/core/Screen.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/GLRenderer.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/gl/OffscreenContext.h"
-#include "engine/render/PrimitiveMesh.h"
 #include "tests/support/EngineFixture.h"
 
 #include <cstdlib>

@@ -19,7 +19,8 @@ struct Fish
     std::string Id;
     float Weight = 0;
 
-    template <typename Fields> void Visit(Fields& fields)
+    template <typename Fields>
+    void Visit(Fields& fields)
     {
         fields.Field("Id", Id);
         fields.Field("Weight", Weight);
@@ -37,7 +38,8 @@ struct Progress
     bool done = false;
     std::optional<int> best;
 
-    template <typename Fields> void Visit(Fields& fields)
+    template <typename Fields>
+    void Visit(Fields& fields)
     {
         fields.Field("money", money);
         fields.Field("currentRod", currentRod);

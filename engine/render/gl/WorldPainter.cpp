@@ -5,10 +5,10 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GLMeshCache.h"
 #include "engine/render/gl/GLTextureCache.h"
-#include "engine/render/MeshFilter.h"
 
 #include <epoxy/gl.h>
 
