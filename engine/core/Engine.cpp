@@ -26,6 +26,7 @@ Engine::Engine()
 
 Engine::~Engine()
 {
+    _threadPool.reset();
     Shutdown();
     _routines.StopAll();
     _systems.clear();
@@ -130,6 +131,8 @@ void Engine::Step(float frameSeconds)
 
     FlushStarts();
     ForEachLiveComponent([](Component& c) { c.Update(); });
+    for (const std::uint64_t id : _mainThreadQueue.TakeFinished())
+        _routines.MarkExternalDone(id);
     _routines.ResumeFrame();
 
     ForEachSystem([&](EngineSystem& system) { system.AdvanceTweens(); });

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/core/Time.h"
 
 #include <array>
@@ -81,6 +83,8 @@ public:
     TimeState& timeState() { return _time; }
     ApplicationState& application() { return _application; }
     RoutineScheduler& routines() { return _routines; }
+    ThreadPool& threadPool() { return *_threadPool; }
+    MainThreadQueue& mainThreadQueue() { return _mainThreadQueue; }
     std::array<std::string, 32>& layerNames() { return _layerNames; }
 
     // Objects built inside a construction wake up together when the outermost one ends, so the
@@ -136,6 +140,9 @@ private:
     TimeState _time;
     ApplicationState _application;
     RoutineScheduler _routines;
+    MainThreadQueue _mainThreadQueue;
+    // Joined first when the engine goes, before anything its workers post to.
+    std::unique_ptr<ThreadPool> _threadPool = std::make_unique<ThreadPool>();
     std::array<std::string, 32> _layerNames;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::vector<std::pair<std::string, StartupHook>> _startupHooks;

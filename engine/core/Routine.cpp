@@ -75,9 +75,9 @@ void WaitForEndOfFrame::await_suspend(Routine::Handle handle) const
     Scheduler().Wait(RecordOf(handle), RoutineWaitKind::EndOfFrame);
 }
 
-void WaitUntil::await_suspend(Routine::Handle handle) const
+void WaitUntil::await_suspend(Routine::Handle handle)
 {
-    Scheduler().Wait(RecordOf(handle), RoutineWaitKind::Until, 0.0, condition);
+    Scheduler().Wait(RecordOf(handle), RoutineWaitKind::Until, 0.0, std::move(condition));
 }
 
 namespace Routines {

@@ -99,7 +99,8 @@ struct WaitUntil
 {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle handle) const;
+    // Moves the condition into the routine's record (see BackgroundWork.h on GCC 12 temporaries).
+    void await_suspend(Routine::Handle handle);
     void await_resume() const noexcept {}
 };
 
