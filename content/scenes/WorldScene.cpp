@@ -4,6 +4,7 @@
 #include "content/player/PlayerRig.h"
 #include "content/player/StandInPlayer.h"
 #include "content/templates/FishTemplates.h"
+#include "content/ui/Alerts.h"
 #include "content/ui/BottomPanelBuilder.h"
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/MainCanvas.h"
@@ -31,6 +32,7 @@ void WorldScene::Build()
     // At sea, west of Sunny Bay, standing on the shallow seabed.
     GameObject& player = StandInPlayer::Build({-26.0f, Islands::kSeabedTop + 1.0f, 0.0f});
     UIManager& ui = MainCanvas::Build();
+    Alerts::Build();
     Islands::BuildLabels(*ui.GetComponent<Canvas>()->rectTransform());
 
     FishTemplates::Register(*configs.FishConfig, *configs.RareConfig);
