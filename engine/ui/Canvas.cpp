@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -66,4 +68,15 @@ void Canvas::Awake()
 void Canvas::OnEnable()
 {
     Refresh();
+}
+
+std::vector<Canvas*> Canvas::RootsInDrawOrder()
+{
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : Engine::Current().FindObjectsOfType<Canvas>(false))
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+            canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
 }

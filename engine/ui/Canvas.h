@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 
 class RectTransform;
@@ -26,6 +28,8 @@ public:
     // dispatches the pointer; code that changed the resolution can ask at once.
     void Refresh();
     static void ForceUpdateCanvases();
+    // Active root canvases, lowest sorting order first (drawn first, hit last).
+    static std::vector<Canvas*> RootsInDrawOrder();
 
     void Awake() override;
     void OnEnable() override;

@@ -78,16 +78,6 @@ void CollectTargets(const Transform& node, std::vector<Graphic*>& out)
             CollectTargets(*child, out);
 }
 
-std::vector<Canvas*> CanvasesInDrawOrder()
-{
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : Engine::Current().FindObjectsOfType<Canvas>(false))
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-            canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
-}
 } // namespace
 
 EventSystem::EventSystem() : _source(std::make_unique<InputPointerSource>()) {}
@@ -110,7 +100,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) c
 {
     std::vector<RaycastResult> hits;
     int drawIndex = 0;
-    for (Canvas* canvas : CanvasesInDrawOrder()) {
+    for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
         std::vector<Graphic*> targets;
         CollectTargets(canvas->transform(), targets);
         for (Graphic* graphic : targets) {

@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/ScriptedRandomSource.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/RecordingRandomSource.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,21 +11,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-// Scripted draws that also keep the integer ranges they were asked for, as (min, maxExclusive).
-class RecordingRandomSource : public ScriptedRandomSource
-{
-public:
-    using ScriptedRandomSource::ScriptedRandomSource;
-
-    int NextInt(int min, int maxExclusive) override
-    {
-        ranges.emplace_back(min, maxExclusive);
-        return ScriptedRandomSource::NextInt(min, maxExclusive);
-    }
-
-    std::vector<std::pair<int, int>> ranges;
-};
 
 class ConfigsTest : public GameFixture
 {

@@ -10,25 +10,11 @@
 #include "game/ui/fishing/PullingFish.h"
 #include "game/ui/fishing/WaitingTapButton.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/RecordingRandomSource.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
-
-// Scripted draws that also keep the integer ranges asked for, as (min, maxExclusive).
-class RecordingRandomSource : public ScriptedRandomSource
-{
-public:
-    using ScriptedRandomSource::ScriptedRandomSource;
-
-    int NextInt(int min, int maxExclusive) override
-    {
-        ranges.emplace_back(min, maxExclusive);
-        return ScriptedRandomSource::NextInt(min, maxExclusive);
-    }
-
-    std::vector<std::pair<int, int>> ranges;
-};
 
 // The game's statics, a canvas, the configuration tables with a few rods and fish, and the results
 // of both stage callbacks as they are raised.

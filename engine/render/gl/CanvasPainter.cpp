@@ -188,13 +188,7 @@ void CanvasPainter::Draw(int width, int height, float deltaSeconds)
     ImGui::NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
 
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : Engine::Current().FindObjectsOfType<Canvas>(false))
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-            canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Canvas* canvas : canvases)
+    for (const Canvas* canvas : Canvas::RootsInDrawOrder())
         DrawTree(list, canvas->transform());
 
     RunOnGuiPass();
