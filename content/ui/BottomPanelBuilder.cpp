@@ -2,6 +2,7 @@
 
 #include "content/ui/Icons.h"
 #include "content/ui/RodPopupBuilder.h"
+#include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -17,11 +18,6 @@
 
 namespace {
 const Color kBar{0.08f, 0.16f, 0.28f, 0.7f};
-const Color kSlot{0.14f, 0.26f, 0.42f, 1.0f};
-const Color kFrame{0.96f, 0.62f, 0.12f, 1.0f};
-const Vector2 kCentre{0.5f, 0.5f};
-const Vector2 kLeft{0.0f, 0.5f};
-const Vector2 kBottom{0.5f, 0.0f};
 constexpr float kBarHeight = 116.0f;
 constexpr float kSlotSize = 96.0f;
 constexpr float kSlotStep = 108.0f;
@@ -33,7 +29,8 @@ constexpr float kFishGap = 40.0f;
 BottomPanel& BottomPanelBuilder::Build(UIManager& manager, RectTransform& root)
 {
     Icons::Install();
-    RectTransform& rect = Widgets::Rect("BottomPanel", root, kBottom, {0, kBarHeight / 2}, {0, kBarHeight});
+    RectTransform& rect =
+        Widgets::Rect("BottomPanel", root, Anchor::kBottom, {0, kBarHeight / 2}, {0, kBarHeight});
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({1, 0});
     rect.SetSizeDelta({0, kBarHeight});
@@ -65,26 +62,26 @@ void BottomPanelBuilder::ConnectFishingController(const UIManager& manager, Fish
 BottomSlot& BottomPanelBuilder::BuildSlot(RectTransform& panel, const std::string& name, float x,
                                           const std::string& caption)
 {
-    RectTransform& rect = Widgets::Rect(name, panel, kLeft, {x, 0}, {kSlotSize, kSlotSize});
-    Widgets::Panel(rect, kSlot);
+    RectTransform& rect = Widgets::Rect(name, panel, Anchor::kLeft, {x, 0}, {kSlotSize, kSlotSize});
+    Widgets::Panel(rect, Theme::kEntry);
     BottomSlot& slot = rect.gameObject().AddComponent<BottomSlot>();
     slot._button = rect.gameObject().AddComponent<Button>();
 
     // Covers the slot's own tile and reaches past its edges, below the picture and the caption.
     RectTransform& frame = Widgets::Stretch("ActiveFrame", rect);
     frame.SetSizeDelta({8, 8});
-    Widgets::Panel(frame, kFrame).raycastTarget = false;
+    Widgets::Panel(frame, Theme::kAccent).raycastTarget = false;
     frame.SetAsFirstSibling();
     frame.gameObject().SetActive(false);
     slot._activeFrame = frame.gameObject();
 
-    RectTransform& icon = Widgets::Rect("Icon", rect, kCentre, {0, 8}, {64, 64});
+    RectTransform& icon = Widgets::Rect("Icon", rect, Anchor::kCentre, {0, 8}, {64, 64});
     slot._icon = Widgets::Panel(icon, Color::white());
     slot._icon->raycastTarget = false;
     if (!caption.empty()) {
         // The fixed slots show their own pictures.
         slot._icon->sprite = Icons::Get("Icons/UI/" + name);
-        Widgets::Label(Widgets::Rect("Caption", rect, kBottom, {0, 12}, {kSlotSize, 22}), caption, 16,
+        Widgets::Label(Widgets::Rect("Caption", rect, Anchor::kBottom, {0, 12}, {kSlotSize, 22}), caption, 16,
                        Color::white());
     }
     return slot;

@@ -1,5 +1,6 @@
 #include "content/ui/FishingCanvas.h"
 
+#include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -17,14 +18,6 @@
 #include "game/ui/fishing/WaitingTapButton.h"
 
 namespace {
-const Color kPanel{0.08f, 0.16f, 0.28f, 0.85f};
-const Color kAccent{0.96f, 0.62f, 0.12f, 1.0f};
-const Color kFail{0.75f, 0.2f, 0.2f, 1.0f};
-const Vector2 kCentre{0.5f, 0.5f};
-const Vector2 kTop{0.5f, 1.0f};
-const Vector2 kBottom{0.5f, 0.0f};
-const Vector2 kRight{1.0f, 0.5f};
-const Vector2 kLeft{0.0f, 0.5f};
 // The catch preview stays this long, in real time, after each catch.
 constexpr float kPreviewSeconds = 3.0f;
 
@@ -85,14 +78,14 @@ GameObject& FishingCanvas::BuildTapZone(RectTransform& root)
 
 ThrowingPowerSlider& FishingCanvas::BuildThrowingPowerSlider(RectTransform& parent)
 {
-    RectTransform& rect = Widgets::Rect("ThrowingPowerSlider", parent, kRight, {-140, 0}, {70, 380});
+    RectTransform& rect = Widgets::Rect("ThrowingPowerSlider", parent, Anchor::kRight, {-140, 0}, {70, 380});
     ThrowingPowerSlider& widget = rect.gameObject().AddComponent<ThrowingPowerSlider>();
 
     RectTransform& barRect = Widgets::Stretch("Slider", rect);
-    widget._throwingPowerSlider = Bar(barRect, Slider::Direction::BottomToTop, kPanel, kAccent);
+    widget._throwingPowerSlider = Bar(barRect, Slider::Direction::BottomToTop, Theme::kPanel, Theme::kAccent);
     barRect.gameObject().SetActive(false);
 
-    RectTransform& labelRect = Widgets::Rect("PowerText", rect, kTop, {0, 50}, {260, 60});
+    RectTransform& labelRect = Widgets::Rect("PowerText", rect, Anchor::kTop, {0, 50}, {260, 60});
     widget._powerText = Widgets::Label(labelRect, "", 40, Color::white());
     labelRect.gameObject().SetActive(false);
     return widget;
@@ -101,10 +94,12 @@ ThrowingPowerSlider& FishingCanvas::BuildThrowingPowerSlider(RectTransform& pare
 WaitingTapButton& FishingCanvas::BuildWaitingTapButton(RectTransform& parent)
 {
     // The widget's own rectangle is the area the button jumps within; the fail button sits below it.
-    RectTransform& area = Dormant(Widgets::Rect("WaitingTapButton", parent, kCentre, {0, 60}, {760, 320}));
-    Button& tap = Widgets::LabelButton("Button", area, kCentre, {0, 0}, {160, 90}, "Tap!", kAccent);
-    Button& fail =
-        Widgets::LabelButton("FailButton", area, kBottom, {0, -100}, {220, 60}, "Let it go", kFail);
+    RectTransform& area =
+        Dormant(Widgets::Rect("WaitingTapButton", parent, Anchor::kCentre, {0, 60}, {760, 320}));
+    Button& tap =
+        Widgets::LabelButton("Button", area, Anchor::kCentre, {0, 0}, {160, 90}, "Tap!", Theme::kAccent);
+    Button& fail = Widgets::LabelButton("FailButton", area, Anchor::kBottom, {0, -100}, {220, 60},
+                                        "Let it go", Theme::kFail);
 
     WaitingTapButton& widget = area.gameObject().AddComponent<WaitingTapButton>();
     widget._targetArea = area;
@@ -115,28 +110,29 @@ WaitingTapButton& FishingCanvas::BuildWaitingTapButton(RectTransform& parent)
 
 PullingFish& FishingCanvas::BuildPullingFish(RectTransform& parent)
 {
-    RectTransform& rect = Dormant(Widgets::Rect("PullingFish", parent, kTop, {0, -230}, {900, 130}));
+    RectTransform& rect = Dormant(Widgets::Rect("PullingFish", parent, Anchor::kTop, {0, -230}, {900, 130}));
 
-    RectTransform& bar = Widgets::Rect("Bar", rect, kCentre, {0, 20}, {900, 70});
-    Widgets::Panel(bar, kPanel).raycastTarget = false;
-    RectTransform& frame = Widgets::Rect("CatchFrame", bar, kCentre, {0, 0}, {160, 70});
+    RectTransform& bar = Widgets::Rect("Bar", rect, Anchor::kCentre, {0, 20}, {900, 70});
+    Widgets::Panel(bar, Theme::kPanel).raycastTarget = false;
+    RectTransform& frame = Widgets::Rect("CatchFrame", bar, Anchor::kCentre, {0, 0}, {160, 70});
     Widgets::Panel(frame, {0.2f, 0.8f, 0.3f, 0.6f}).raycastTarget = false;
-    RectTransform& left = Widgets::Rect("LeftArrow", frame, kLeft, {-20, 0}, {30, 60});
+    RectTransform& left = Widgets::Rect("LeftArrow", frame, Anchor::kLeft, {-20, 0}, {30, 60});
     Widgets::Label(left, "<", 36, Color::white());
-    RectTransform& right = Widgets::Rect("RightArrow", frame, kRight, {20, 0}, {30, 60});
+    RectTransform& right = Widgets::Rect("RightArrow", frame, Anchor::kRight, {20, 0}, {30, 60});
     Widgets::Label(right, ">", 36, Color::white());
     left.gameObject().SetActive(false);
     right.gameObject().SetActive(false);
-    RectTransform& target = Widgets::Rect("Target", bar, kCentre, {0, 0}, {50, 50});
-    Widgets::Panel(target, kAccent).raycastTarget = false;
+    RectTransform& target = Widgets::Rect("Target", bar, Anchor::kCentre, {0, 0}, {50, 50});
+    Widgets::Panel(target, Theme::kAccent).raycastTarget = false;
 
-    RectTransform& progress = Widgets::Rect("Progress", rect, kCentre, {0, -45}, {900, 18});
+    RectTransform& progress = Widgets::Rect("Progress", rect, Anchor::kCentre, {0, -45}, {900, 18});
 
     PullingFish& widget = rect.gameObject().AddComponent<PullingFish>();
     widget._background = bar;
     widget._catchFrame = frame;
     widget._target = target;
-    widget._progressSlider = Bar(progress, Slider::Direction::LeftToRight, kPanel, {0.3f, 0.85f, 0.4f, 1});
+    widget._progressSlider =
+        Bar(progress, Slider::Direction::LeftToRight, Theme::kPanel, {0.3f, 0.85f, 0.4f, 1});
     widget._leftArrow = left.gameObject();
     widget._rightArrow = right.gameObject();
     widget._inside = {0.2f, 0.8f, 0.3f, 0.6f};
@@ -146,14 +142,14 @@ PullingFish& FishingCanvas::BuildPullingFish(RectTransform& parent)
 
 FishPreview& FishingCanvas::BuildFishPreview(RectTransform& root)
 {
-    RectTransform& rect = Dormant(Widgets::Rect("FishPreview", root, kCentre, {0, 80}, {520, 300}));
+    RectTransform& rect = Dormant(Widgets::Rect("FishPreview", root, Anchor::kCentre, {0, 80}, {520, 300}));
     // Taps go through to the tap zone, so the next attempt can begin while the preview shows.
-    Widgets::Panel(rect, kPanel).raycastTarget = false;
+    Widgets::Panel(rect, Theme::kPanel).raycastTarget = false;
     FishPreview& preview = rect.gameObject().AddComponent<FishPreview>();
-    RectTransform& icon = Widgets::Rect("Icon", rect, kCentre, {0, 40}, {150, 150});
+    RectTransform& icon = Widgets::Rect("Icon", rect, Anchor::kCentre, {0, 40}, {150, 150});
     preview._icon = Widgets::Panel(icon, Color::white());
     preview._icon->raycastTarget = false;
-    RectTransform& text = Widgets::Rect("Text", rect, kBottom, {0, 50}, {480, 60});
+    RectTransform& text = Widgets::Rect("Text", rect, Anchor::kBottom, {0, 50}, {480, 60});
     preview._text = Widgets::Label(text, "", 30, Color::white());
     rect.gameObject().AddComponent<SelfDisable>()._time = kPreviewSeconds;
     return preview;

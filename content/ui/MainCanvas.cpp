@@ -3,6 +3,7 @@
 #include "content/ui/BottomPanelBuilder.h"
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/PickupMoneyEffectBuilder.h"
+#include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,14 +21,6 @@
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WarningText.h"
-
-namespace {
-const Color kPanel{0.08f, 0.16f, 0.28f, 0.85f};
-const Color kAccent{0.96f, 0.62f, 0.12f, 1.0f};
-const Vector2 kCentre{0.5f, 0.5f};
-const Vector2 kTop{0.5f, 1.0f};
-const Vector2 kTopRight{1.0f, 1.0f};
-} // namespace
 
 UIManager& MainCanvas::Build()
 {
@@ -53,10 +46,11 @@ void MainCanvas::BuildInteractButton(UIManager& manager, RectTransform& root)
     interact._canvasGroup = rect.gameObject().AddComponent<CanvasGroup>();
     interact.buttonRectTransform = rect;
 
-    RectTransform& up = Widgets::Rect("UpText", rect, kTop, {0, 14}, {260, 30});
+    RectTransform& up = Widgets::Rect("UpText", rect, Anchor::kTop, {0, 14}, {260, 30});
     interact._upText = Widgets::Label(up, "", 20, Color::white());
 
-    Button& button = Widgets::LabelButton("Button", rect, kCentre, {0, -10}, {200, 60}, "", kAccent);
+    Button& button =
+        Widgets::LabelButton("Button", rect, Anchor::kCentre, {0, -10}, {200, 60}, "", Theme::kAccent);
     interact._button = button;
     interact._text = *button.GetComponentInChildren<Text>();
 
@@ -66,8 +60,8 @@ void MainCanvas::BuildInteractButton(UIManager& manager, RectTransform& root)
 
 void MainCanvas::BuildToast(UIManager& manager, RectTransform& root)
 {
-    RectTransform& rect = Widgets::Rect("WarningText", root, kTop, {0, -120}, {640, 56});
-    Widgets::Panel(rect, kPanel).raycastTarget = false;
+    RectTransform& rect = Widgets::Rect("WarningText", root, Anchor::kTop, {0, -120}, {640, 56});
+    Widgets::Panel(rect, Theme::kPanel).raycastTarget = false;
     WarningText& toast = rect.gameObject().AddComponent<WarningText>();
     toast._text = Widgets::Label(Widgets::Stretch("Text", rect), "", 28, Color::white());
     rect.gameObject().AddComponent<SelfDisable>();
@@ -77,16 +71,16 @@ void MainCanvas::BuildToast(UIManager& manager, RectTransform& root)
 
 void MainCanvas::BuildSettings(RectTransform& root)
 {
-    Button& open =
-        Widgets::LabelButton("SettingsButton", root, kTopRight, {-60, -40}, {90, 50}, "Menu", kPanel);
+    Button& open = Widgets::LabelButton("SettingsButton", root, Anchor::kTopRight, {-60, -40}, {90, 50},
+                                        "Menu", Theme::kPanel);
 
-    RectTransform& popupRect = Widgets::Rect("SettingsPopup", root, kCentre, {0, 0}, {420, 300});
-    Widgets::Panel(popupRect, kPanel);
+    RectTransform& popupRect = Widgets::Rect("SettingsPopup", root, Anchor::kCentre, {0, 0}, {420, 300});
+    Widgets::Panel(popupRect, Theme::kPanel);
     SettingsPopup& popup = popupRect.gameObject().AddComponent<SettingsPopup>();
-    Widgets::Label(Widgets::Rect("Title", popupRect, kTop, {0, -36}, {380, 40}), "Settings", 30,
+    Widgets::Label(Widgets::Rect("Title", popupRect, Anchor::kTop, {0, -36}, {380, 40}), "Settings", 30,
                    Color::white());
 
-    RectTransform& switchRect = Widgets::Rect("SoundToggle", popupRect, kCentre, {60, 30}, {120, 50});
+    RectTransform& switchRect = Widgets::Rect("SoundToggle", popupRect, Anchor::kCentre, {60, 30}, {120, 50});
     Image& background = Widgets::Panel(switchRect, {0, 1, 0, 1});
     Toggle& toggle = switchRect.gameObject().AddComponent<Toggle>();
     RectTransform& coverRect = Widgets::Stretch("Disabled", switchRect);
@@ -97,15 +91,15 @@ void MainCanvas::BuildSettings(RectTransform& root)
     look._disabledToggle = coverRect.gameObject();
     popup.audioToggle = toggle;
     toggle.onValueChanged.AddPersistentListener([&popup](bool) { popup.AudioSetActive(); });
-    Widgets::Label(Widgets::Rect("SoundLabel", popupRect, kCentre, {-90, 30}, {160, 40}), "Sound", 24,
+    Widgets::Label(Widgets::Rect("SoundLabel", popupRect, Anchor::kCentre, {-90, 30}, {160, 40}), "Sound", 24,
                    Color::white());
 
-    Button& link = Widgets::LabelButton("PrivacyButton", popupRect, kCentre, {0, -50}, {220, 50},
-                                        "Privacy policy", kAccent);
+    Button& link = Widgets::LabelButton("PrivacyButton", popupRect, Anchor::kCentre, {0, -50}, {220, 50},
+                                        "Privacy policy", Theme::kAccent);
     link.gameObject().AddComponent<ExternalLinkButton>()._link = "https://example.com/privacy";
 
-    Button& close =
-        Widgets::LabelButton("CloseButton", popupRect, kCentre, {0, -115}, {160, 50}, "Close", kAccent);
+    Button& close = Widgets::LabelButton("CloseButton", popupRect, Anchor::kCentre, {0, -115}, {160, 50},
+                                         "Close", Theme::kAccent);
     GameObject& popupObject = popupRect.gameObject();
     close.onClick.AddPersistentListener([&popupObject] { popupObject.SetActive(false); });
     open.onClick.AddPersistentListener([&popupObject] { popupObject.SetActive(true); });

@@ -1,6 +1,7 @@
 #include "content/ui/RodPopupBuilder.h"
 
 #include "content/ui/FixedGrid.h"
+#include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -16,17 +17,10 @@
 #include "game/ui/rodpopup/RodSlot.h"
 
 namespace {
-const Color kPanel{0.08f, 0.16f, 0.28f, 0.95f};
-const Color kEntry{0.14f, 0.26f, 0.42f, 1.0f};
-const Color kAccent{0.96f, 0.62f, 0.12f, 1.0f};
+// Popups stand over the world, so they are nearly opaque.
+const Color kPopupPanel{0.08f, 0.16f, 0.28f, 0.95f};
 const Color kEquipped{0.25f, 0.7f, 0.35f, 1.0f};
 const Color kPlaceholder{0.3f, 0.34f, 0.4f, 1.0f};
-const Vector2 kCentre{0.5f, 0.5f};
-const Vector2 kTop{0.5f, 1.0f};
-const Vector2 kTopLeft{0.0f, 1.0f};
-const Vector2 kTopRight{1.0f, 1.0f};
-const Vector2 kBottom{0.5f, 0.0f};
-const Vector2 kBottomRight{1.0f, 0.0f};
 // Popups stand clear of the bottom toolbar.
 constexpr float kAboveToolbar = 55.0f;
 
@@ -35,24 +29,25 @@ constexpr float kAboveToolbar = 55.0f;
 RectTransform& Popup(const std::string& name, RectTransform& root, const Vector2& size,
                      const std::string& title)
 {
-    RectTransform& rect = Widgets::Rect(name, root, kCentre, {0, kAboveToolbar}, size);
+    RectTransform& rect = Widgets::Rect(name, root, Anchor::kCentre, {0, kAboveToolbar}, size);
     rect.gameObject().SetActive(false);
-    Widgets::Panel(rect, kPanel);
-    Widgets::Label(Widgets::Rect("Title", rect, kTop, {0, -32}, {size.x - 160, 44}), title, 30,
+    Widgets::Panel(rect, kPopupPanel);
+    Widgets::Label(Widgets::Rect("Title", rect, Anchor::kTop, {0, -32}, {size.x - 160, 44}), title, 30,
                    Color::white());
     return rect;
 }
 
 Button& CloseButton(RectTransform& popup)
 {
-    return Widgets::LabelButton("CloseButton", popup, kTopRight, {-40, -35}, {56, 50}, "X", kAccent);
+    return Widgets::LabelButton("CloseButton", popup, Anchor::kTopRight, {-40, -35}, {56, 50}, "X",
+                                Theme::kAccent);
 }
 
 Text& LeftLabel(const std::string& name, RectTransform& parent, const Vector2& position, const Vector2& size,
                 int fontSize)
 {
-    Text& label =
-        Widgets::Label(Widgets::Rect(name, parent, kTopLeft, position, size), "", fontSize, Color::white());
+    Text& label = Widgets::Label(Widgets::Rect(name, parent, Anchor::kTopLeft, position, size), "", fontSize,
+                                 Color::white());
     label.alignment = TextAnchor::MiddleLeft;
     return label;
 }
@@ -82,7 +77,7 @@ void RodPopupBuilder::Build(UIManager& manager, RectTransform& root)
 RodPopup& RodPopupBuilder::BuildRodPopup(RectTransform& root)
 {
     RectTransform& rect = Popup("RodPopup", root, {900, 540}, "My rods");
-    RectTransform& content = Widgets::Rect("Content", rect, kTop, {0, -305}, {870, 450});
+    RectTransform& content = Widgets::Rect("Content", rect, Anchor::kTop, {0, -305}, {870, 450});
     Grid(content, {430, 220}, 2);
 
     RodPopup& popup = rect.gameObject().AddComponent<RodPopup>();
@@ -95,28 +90,28 @@ RodPopup& RodPopupBuilder::BuildRodPopup(RectTransform& root)
 FishLibPopup& RodPopupBuilder::BuildFishLibPopup(RectTransform& root)
 {
     RectTransform& rect = Popup("FishLibPopup", root, {1000, 580}, "Fish library");
-    RectTransform& content = Widgets::Rect("Content", rect, kTopLeft, {265, -315}, {470, 460});
+    RectTransform& content = Widgets::Rect("Content", rect, Anchor::kTopLeft, {265, -315}, {470, 460});
     Grid(content, {110, 110}, 4);
 
-    RectTransform& details = Widgets::Rect("Details", rect, kTopRight, {-250, -315}, {440, 460});
-    Widgets::Panel(details, kEntry).raycastTarget = false;
+    RectTransform& details = Widgets::Rect("Details", rect, Anchor::kTopRight, {-250, -315}, {440, 460});
+    Widgets::Panel(details, Theme::kEntry).raycastTarget = false;
 
     FishLibPopup& popup = rect.gameObject().AddComponent<FishLibPopup>();
     popup._fishLibSlot = TemplateAt(kFishLibSlotTemplate, "FishLibSlot", &BuildFishLibSlot);
     popup._contentParent = content;
     popup._closeButton = CloseButton(rect);
     popup._chooseFishTxt =
-        Widgets::Label(Widgets::Rect("ChooseFishText", details, kCentre, {0, 0}, {400, 60}),
+        Widgets::Label(Widgets::Rect("ChooseFishText", details, Anchor::kCentre, {0, 0}, {400, 60}),
                        "Choose a caught fish", 26, Color::white());
-    popup._nameFishTxt =
-        Widgets::Label(Widgets::Rect("NameText", details, kTop, {0, -40}, {400, 44}), "", 30, Color::white());
-    RectTransform& icon = Widgets::Rect("Icon", details, kTop, {0, -160}, {180, 180});
+    popup._nameFishTxt = Widgets::Label(Widgets::Rect("NameText", details, Anchor::kTop, {0, -40}, {400, 44}),
+                                        "", 30, Color::white());
+    RectTransform& icon = Widgets::Rect("Icon", details, Anchor::kTop, {0, -160}, {180, 180});
     popup._fishIcon = Widgets::Panel(icon, Color::white());
     popup._fishIcon->raycastTarget = false;
-    popup._rareTxt = Widgets::Label(Widgets::Rect("RareText", details, kTop, {0, -290}, {400, 36}), "", 24,
-                                    Color::white());
-    popup._maxWeightTxt = Widgets::Label(Widgets::Rect("MaxWeightText", details, kTop, {0, -340}, {400, 36}),
-                                         "", 24, Color::white());
+    popup._rareTxt = Widgets::Label(Widgets::Rect("RareText", details, Anchor::kTop, {0, -290}, {400, 36}),
+                                    "", 24, Color::white());
+    popup._maxWeightTxt = Widgets::Label(
+        Widgets::Rect("MaxWeightText", details, Anchor::kTop, {0, -340}, {400, 36}), "", 24, Color::white());
     return popup;
 }
 
@@ -124,10 +119,10 @@ GameObject& RodPopupBuilder::BuildRodSlot()
 {
     RectTransform& rect = UI::CreateObject("RodSlot");
     rect.SetSizeDelta({430, 220});
-    Widgets::Panel(rect, kEntry).raycastTarget = false;
+    Widgets::Panel(rect, Theme::kEntry).raycastTarget = false;
     RodSlot& slot = rect.gameObject().AddComponent<RodSlot>();
 
-    RectTransform& icon = Widgets::Rect("Icon", rect, kTopLeft, {65, -65}, {100, 100});
+    RectTransform& icon = Widgets::Rect("Icon", rect, Anchor::kTopLeft, {65, -65}, {100, 100});
     slot._icon = Widgets::Panel(icon, Color::white());
     slot._icon->raycastTarget = false;
     slot._rodName = LeftLabel("Name", rect, {275, -28}, {290, 32}, 22);
@@ -138,12 +133,12 @@ GameObject& RodPopupBuilder::BuildRodSlot()
     slot._resilience = LeftLabel("Resilience", rect, {320, -135}, {200, 24}, 16);
     slot._weightMaxTxt = LeftLabel("MaxWeight", rect, {320, -160}, {200, 24}, 16);
 
-    RectTransform& frame = Widgets::Rect("SelectedFrame", rect, kBottomRight, {-80, 28}, {140, 40});
+    RectTransform& frame = Widgets::Rect("SelectedFrame", rect, Anchor::kBottomRight, {-80, 28}, {140, 40});
     Widgets::Panel(frame, kEquipped).raycastTarget = false;
     Widgets::Label(Widgets::Stretch("Text", frame), "Equipped", 20, Color::white());
     slot._selectedFrame = frame.gameObject();
-    slot._equipButton =
-        Widgets::LabelButton("EquipButton", rect, kBottomRight, {-80, 28}, {140, 40}, "Equip", kAccent);
+    slot._equipButton = Widgets::LabelButton("EquipButton", rect, Anchor::kBottomRight, {-80, 28}, {140, 40},
+                                             "Equip", Theme::kAccent);
     return rect.gameObject();
 }
 
@@ -151,18 +146,18 @@ GameObject& RodPopupBuilder::BuildFishLibSlot()
 {
     RectTransform& rect = UI::CreateObject("FishLibSlot");
     rect.SetSizeDelta({110, 110});
-    Widgets::Panel(rect, kEntry);
+    Widgets::Panel(rect, Theme::kEntry);
     rect.gameObject().AddComponent<Button>();
     FishLibSlot& slot = rect.gameObject().AddComponent<FishLibSlot>();
 
-    RectTransform& placeholder = Widgets::Rect("DefaultImage", rect, kCentre, {0, 12}, {70, 70});
+    RectTransform& placeholder = Widgets::Rect("DefaultImage", rect, Anchor::kCentre, {0, 12}, {70, 70});
     slot._defaultImage = Widgets::Panel(placeholder, kPlaceholder);
     slot._defaultImage->raycastTarget = false;
     Widgets::Label(Widgets::Stretch("Text", placeholder), "?", 36, Color::white());
-    RectTransform& image = Widgets::Rect("Image", rect, kCentre, {0, 12}, {70, 70});
+    RectTransform& image = Widgets::Rect("Image", rect, Anchor::kCentre, {0, 12}, {70, 70});
     slot._image = Widgets::Panel(image, Color::white());
     slot._image->raycastTarget = false;
-    slot._fishName =
-        Widgets::Label(Widgets::Rect("Name", rect, kBottom, {0, 14}, {106, 24}), "???", 15, Color::white());
+    slot._fishName = Widgets::Label(Widgets::Rect("Name", rect, Anchor::kBottom, {0, 14}, {106, 24}), "???",
+                                    15, Color::white());
     return rect.gameObject();
 }
