@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -143,7 +144,7 @@ void Engine::Step(float frameSeconds)
 
     ForEachSystem([&](EngineSystem& system) { system.Render(); });
 
-    ProcessDestroys(false);
+    ProcessDestroys();
     _routines.ResumeEndOfFrame();
 }
 
@@ -311,12 +312,12 @@ void Engine::RequestDestroy(Object& object, float delaySeconds)
     _destroyQueue.push_back({Ref<Object>(object), due});
 }
 
-void Engine::ProcessDestroys(bool all)
+void Engine::ProcessDestroys()
 {
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
     for (auto& entry : _destroyQueue) {
-        if (all || entry.dueTime <= _time.time)
+        if (entry.dueTime <= _time.time)
             due.push_back(std::move(entry));
         else
             later.push_back(std::move(entry));
@@ -385,17 +386,14 @@ void Engine::DestroyGameObjectNow(GameObject& root)
                                      [&](Component* c) { return doomedComponents.count(c) > 0; }),
                       _components.end());
     root.transform().SetParent(nullptr, false);
-    std::vector<std::unique_ptr<GameObject>> owned;
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned;
     for (auto& object : _objects)
         if (doomed.count(object.get()) > 0)
-            owned.push_back(std::move(object));
+            owned.emplace(object.get(), std::move(object));
     _objects.erase(std::remove(_objects.begin(), _objects.end(), nullptr), _objects.end());
-    // Children before parents, so each transform leaves a living parent.
-    std::sort(owned.begin(), owned.end(), [&](const auto& a, const auto& b) {
-        return std::find(subtree.begin(), subtree.end(), a.get()) >
-               std::find(subtree.begin(), subtree.end(), b.get());
-    });
-    owned.clear();
+    // Children before parents (the pre-order list backwards), so each transform leaves a living parent.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+        owned.erase(*it);
 }
 
 void Engine::DestroyComponentNow(Component& component)

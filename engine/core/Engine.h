@@ -130,7 +130,7 @@ private:
     // Active and enabled, started or not (application pause and quit).
     template <typename Call>
     void ForEachEnabledComponent(Call call);
-    void ProcessDestroys(bool all);
+    void ProcessDestroys();
     void DestroyNow(Object& object);
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);

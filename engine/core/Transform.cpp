@@ -20,19 +20,16 @@ Transform::~Transform()
 void Transform::SetLocalPosition(const Vector3& position)
 {
     _localPosition = position;
-    Touch();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation)
 {
     _localRotation = rotation.normalized();
-    Touch();
 }
 
 void Transform::SetLocalScale(const Vector3& scale)
 {
     _localScale = scale;
-    Touch();
 }
 
 Vector3 Transform::position() const
@@ -138,7 +135,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         SetRotation(worldRotation);
         _localScale = _parent ? DivideSafe(worldScale, _parent->lossyScale()) : worldScale;
     }
-    Touch();
 }
 
 void Transform::DetachFromParent()
@@ -204,7 +200,6 @@ void Transform::SetSiblingIndex(int index)
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
-    Touch();
 }
 
 void Transform::SetAsLastSibling()
@@ -215,9 +210,4 @@ void Transform::SetAsLastSibling()
 void Transform::SetAsFirstSibling()
 {
     SetSiblingIndex(0);
-}
-
-unsigned long long Transform::changeVersion() const
-{
-    return _version + (_parent ? _parent->changeVersion() : 0);
 }

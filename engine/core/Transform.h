@@ -65,11 +65,7 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
-    // Grows on every change of this transform or of a parent, so caches can tell a world move.
-    unsigned long long changeVersion() const;
-
 private:
-    void Touch() { ++_version; }
     void DetachFromParent();
 
     Vector3 _localPosition;
@@ -77,7 +73,6 @@ private:
     Vector3 _localScale = Vector3::one();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
-    unsigned long long _version = 0;
 };
 
 #include "engine/core/GameObject.h"

@@ -1,14 +1,10 @@
 #include "game/configs/BoatConfig.h"
 
-#include <algorithm>
-
 BoatConfig::BoatConfig(std::string name) : SheetData(std::move(name)) {}
 
 const BoatConfig::BoatData* BoatConfig::GetBoatData(std::string_view id) const
 {
-    const auto found = std::find_if(_boatDatas.begin(), _boatDatas.end(),
-                                    [&](const BoatData& boat) { return boat.Id == id; });
-    return found == _boatDatas.end() ? nullptr : &*found;
+    return SheetTable::FindById(_boatDatas, id);
 }
 
 void BoatConfig::UpdateSheetData()

@@ -18,9 +18,7 @@ FishConfig::FishConfig(std::string name) : SheetData(std::move(name)) {}
 
 const FishConfig::FishData* FishConfig::GetFishData(std::string_view id) const
 {
-    const auto found = std::find_if(_fishDatas.begin(), _fishDatas.end(),
-                                    [&](const FishData& fish) { return fish.Id == id; });
-    return found == _fishDatas.end() ? nullptr : &*found;
+    return SheetTable::FindById(_fishDatas, id);
 }
 
 const FishConfig::FishData* FishConfig::GetRandomFish(const std::optional<std::string>& rare,

@@ -1,14 +1,10 @@
 #include "game/configs/RodConfig.h"
 
-#include <algorithm>
-
 RodConfig::RodConfig(std::string name) : SheetData(std::move(name)) {}
 
 const RodConfig::RodData* RodConfig::GetRodData(std::string_view id) const
 {
-    const auto found =
-        std::find_if(_rodDatas.begin(), _rodDatas.end(), [&](const RodData& rod) { return rod.Id == id; });
-    return found == _rodDatas.end() ? nullptr : &*found;
+    return SheetTable::FindById(_rodDatas, id);
 }
 
 void RodConfig::UpdateSheetData()
