@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
@@ -134,8 +135,34 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
     Rebind();
 }
 
+void Animator::SetAvatar(std::shared_ptr<const Avatar> avatar)
+{
+    _avatar = std::move(avatar);
+    BindBones();
+}
+
+void Animator::BindBones()
+{
+    _bones = {};
+    if (!_avatar)
+        return;
+    const Transform& root = transform();
+    for (int i = 0; i < kHumanBoneCount; ++i) {
+        const std::string& path = _avatar->bonePaths[i];
+        if (!path.empty())
+            _bones[i] = root.Find(path);
+    }
+}
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const
+{
+    const int index = static_cast<int>(bone);
+    return index >= 0 && index < kHumanBoneCount ? _bones[index].get() : nullptr;
+}
+
 void Animator::Rebind()
 {
+    BindBones();
     _parameters.clear();
     _layers.clear();
     if (!_controller)

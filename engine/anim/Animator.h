@@ -2,7 +2,12 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/Avatar.h"
+#include "engine/anim/HumanBodyBones.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <array>
 
 #include <cstdint>
 #include <memory>
@@ -84,8 +89,20 @@ public:
     // Clamped to 0..1; NaN gives 0.
     void SetLayerWeight(int layer, float weight);
 
-    // Back to the controller's start: default states at time 0, parameter defaults, layer weights.
+    // Back to the controller's start: default states at time 0, parameter defaults, layer weights;
+    // the avatar's bones are looked up again.
     void Rebind();
+
+    // The humanoid bone map. The bones are looked up below the animator's object when it is set,
+    // and their pose at that moment is the bind pose.
+    const std::shared_ptr<const Avatar>& avatar() const { return _avatar; }
+    void SetAvatar(std::shared_ptr<const Avatar> avatar);
+    bool isHuman() const { return _avatar != nullptr; }
+    // The bone's transform; none when the bone is not mapped, not found or destroyed.
+    Transform* GetBoneTransform(HumanBodyBones bone) const;
+    // Whether the controller moves the model's root from its clips; without it the root stays
+    // where the game puts it.
+    bool hasRootMotion() const { return _controller && _controller->rootMotion && isHuman(); }
 
     void Awake() override;
 
@@ -143,7 +160,11 @@ private:
     const LayerRun* ValidLayer(int layer) const;
     AnimatorStateInfo InfoOf(int layer, const PlayingState& playing) const;
 
+    void BindBones();
+
     std::shared_ptr<const AnimatorController> _controller;
+    std::shared_ptr<const Avatar> _avatar;
+    std::array<Ref<Transform>, kHumanBoneCount> _bones{};
     std::vector<ParameterValue> _parameters;
     std::vector<LayerRun> _layers;
     float _speed = 1.0f;

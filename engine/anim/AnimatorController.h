@@ -91,4 +91,6 @@ struct AnimatorController
 
     std::vector<Parameter> parameters{};
     std::vector<Layer> layers{};
+    // The clips' horizontal hips motion moves the animator's object.
+    bool rootMotion = false;
 };
