@@ -1,6 +1,9 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/MotionSampler.h"
+#include "engine/anim/TwoBoneIK.h"
 #include "engine/core/CallableRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -60,30 +63,15 @@ float SafeWeight(float weight)
     return std::isnan(weight) ? 0.0f : Mathf::Clamp01(weight);
 }
 
-double LengthOf(const State& state)
-{
-    const double length = NonNegative(state.length);
-    return length > 0.0 ? length : 1.0;
-}
-
 // Where curves read a state: a looping state wraps into its pass, another runs on past its end.
-double LocalTime(const State& state, double time)
+double LocalTime(bool loop, double time)
 {
-    return state.loop ? time - std::floor(time) : time;
+    return loop ? time - std::floor(time) : time;
 }
 
-// Whether [previous, now) holds the point of the first pass, or of any pass of a looping state.
-bool PassesPoint(double previous, double now, double point, bool loop)
+bool ExitTimeReached(bool loop, double previous, double now, float exitTime)
 {
-    if (!loop)
-        return previous <= point && point < now;
-    const double pass = std::max(0.0, std::ceil(previous - point));
-    return pass + point < now;
-}
-
-bool ExitTimeReached(const State& state, double previous, double now, float exitTime)
-{
-    if (!state.loop || !(exitTime < 1.0f))
+    if (!loop || !(exitTime < 1.0f))
         return now >= exitTime;
     const double point = std::floor(now - exitTime) + exitTime;
     return point >= 0.0 && previous < point;
@@ -104,19 +92,49 @@ int DefaultState(const Layer& layer)
     return std::max(0, StateIndex(layer, layer.defaultState));
 }
 
-bool HasCurve(const State& state, const std::string& parameter)
-{
-    return std::any_of(state.curves.begin(), state.curves.end(),
-                       [&](const AnimatorController::Curve& curve) { return curve.parameter == parameter; });
-}
-
-double Sample(const State& state, double time, const std::string& parameter, double fallback)
+const AnimatorController::Curve* OwnCurve(const State& state, const std::string& parameter)
 {
     for (const AnimatorController::Curve& curve : state.curves)
         if (curve.parameter == parameter)
-            return curve.Evaluate(static_cast<float>(LocalTime(state, time)));
-    return fallback;
+            return &curve;
+    return nullptr;
 }
+
+// Every curve parameter that a motion's clips name, once each.
+void CollectCurveNames(const Motion& motion, std::vector<const std::string*>& names)
+{
+    const auto add = [&](const std::string& name) {
+        if (std::none_of(names.begin(), names.end(),
+                         [&](const std::string* known) { return *known == name; }))
+            names.push_back(&name);
+    };
+    if (motion.clip)
+        for (const AnimationCurve& curve : motion.clip->curves)
+            add(curve.parameter);
+    if (motion.tree)
+        for (const BlendTree::Child& child : motion.tree->children)
+            CollectCurveNames(child.motion, names);
+}
+
+constexpr HumanBodyBones kLookAtChain[] = {HumanBodyBones::Spine, HumanBodyBones::Chest, HumanBodyBones::Neck,
+                                           HumanBodyBones::Head};
+
+struct Limb
+{
+    HumanBodyBones upper;
+    HumanBodyBones middle;
+    HumanBodyBones end;
+    // Which way the middle joint bends along the model's forward without a hint: knees forward,
+    // elbows back.
+    float bend;
+};
+
+constexpr Limb kLimbs[] = {
+    {HumanBodyBones::LeftUpperLeg, HumanBodyBones::LeftLowerLeg, HumanBodyBones::LeftFoot, 1.0f},
+    {HumanBodyBones::RightUpperLeg, HumanBodyBones::RightLowerLeg, HumanBodyBones::RightFoot, 1.0f},
+    {HumanBodyBones::LeftUpperArm, HumanBodyBones::LeftLowerArm, HumanBodyBones::LeftHand, -1.0f},
+    {HumanBodyBones::RightUpperArm, HumanBodyBones::RightLowerArm, HumanBodyBones::RightHand, -1.0f},
+};
 } // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) : _controller(std::move(controller))
@@ -144,14 +162,21 @@ void Animator::SetAvatar(std::shared_ptr<const Avatar> avatar)
 void Animator::BindBones()
 {
     _bones = {};
+    _bindPose.Clear();
     if (!_avatar)
         return;
     const Transform& root = transform();
     for (int i = 0; i < kHumanBoneCount; ++i) {
         const std::string& path = _avatar->bonePaths[i];
-        if (!path.empty())
-            _bones[i] = root.Find(path);
+        Transform* bone = path.empty() ? nullptr : root.Find(path);
+        _bones[i] = bone;
+        _bindPose.Set(static_cast<HumanBodyBones>(i),
+                      bone != nullptr ? bone->localRotation() : Quaternion::identity());
     }
+    const Transform* hips = Bone(HumanBodyBones::Hips);
+    _bindPose.SetHipsPosition(hips != nullptr ? hips->localPosition() : Vector3::zero());
+    if (const Transform* head = Bone(HumanBodyBones::Head))
+        _headForward = Quaternion::Inverse(head->rotation()) * root.forward();
 }
 
 Transform* Animator::GetBoneTransform(HumanBodyBones bone) const
@@ -175,7 +200,14 @@ void Animator::Rebind()
         LayerRun run;
         run.weight = SafeWeight(layer.weight);
         run.current.state = DefaultState(layer);
-        _layers.push_back(run);
+        if (layer.mask.empty())
+            run.mask.set();
+        for (const HumanBodyBones bone : layer.mask)
+            if (static_cast<int>(bone) >= 0 && static_cast<int>(bone) < kHumanBoneCount)
+                run.mask.set(static_cast<int>(bone));
+        for (const State& state : layer.states)
+            run.curveParameters.push_back(CurveParametersOf(state));
+        _layers.push_back(std::move(run));
     }
 }
 
@@ -336,6 +368,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
         return;
     LayerRun& run = _layers[layer];
     run.current = {state, NonNegative(normalizedTime)};
+    run.currentPrevious = run.current.time;
     run.next = {};
 }
 
@@ -345,7 +378,7 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
     int state = -1;
     if (!FindState(stateName, layer, state, "CrossFade"))
         return;
-    const double length = LengthOf(_controller->layers[layer].states[state]);
+    const double length = StateLength(_controller->layers[layer].states[state]);
     StartFade(layer, state, NonNegative(normalizedTransitionDuration) * length,
               NonNegative(normalizedTimeOffset));
 }
@@ -356,7 +389,7 @@ void Animator::CrossFadeInFixedTime(const std::string& stateName, float fixedTra
     int state = -1;
     if (!FindState(stateName, layer, state, "CrossFadeInFixedTime"))
         return;
-    const double length = LengthOf(_controller->layers[layer].states[state]);
+    const double length = StateLength(_controller->layers[layer].states[state]);
     StartFade(layer, state, NonNegative(fixedTransitionDuration), NonNegative(fixedTimeOffset) / length);
 }
 
@@ -365,14 +398,18 @@ void Animator::StartFade(int layer, int state, double seconds, double offset)
     LayerRun& run = _layers[layer];
     if (run.next.state == state)
         return;
-    if (run.next.state >= 0)
+    if (run.next.state >= 0) {
         run.current = run.next;
+        run.currentPrevious = run.nextPrevious;
+    }
     run.next = {};
     if (!(seconds > 0.0)) {
         run.current = {state, offset};
+        run.currentPrevious = offset;
         return;
     }
     run.next = {state, offset};
+    run.nextPrevious = offset;
     run.fadeSeconds = seconds;
     run.fadeElapsed = 0.0;
 }
@@ -387,9 +424,9 @@ AnimatorStateInfo Animator::InfoOf(int layer, const PlayingState& playing) const
     info.shortNameHash = StringToHash(state.name);
     info.fullPathHash = StringToHash(data.name + "." + state.name);
     info.normalizedTime = static_cast<float>(playing.time);
-    info.length = static_cast<float>(LengthOf(state));
+    info.length = static_cast<float>(StateLength(state));
     info.speed = state.speed;
-    info.loop = state.loop;
+    info.loop = StateLoops(state);
     return info;
 }
 
@@ -448,6 +485,9 @@ void Animator::Advance(float deltaSeconds)
         WriteCurves(layer);
     }
     FireEvents(events);
+    if (!isActiveAndEnabled())
+        return;
+    ApplyPose();
     RunIKPass();
 }
 
@@ -456,10 +496,12 @@ double Animator::AdvanceState(const Layer& layer, PlayingState& playing, double 
 {
     const State& state = layer.states[playing.state];
     const double previous = playing.time;
-    playing.time += seconds * NonNegative(state.speed) / LengthOf(state);
+    const bool loop = StateLoops(state);
+    playing.time += seconds * NonNegative(state.speed) / StateLength(state);
     for (const AnimatorController::Event& event : state.events)
-        if (PassesPoint(previous, playing.time, event.normalizedTime, state.loop))
+        if (MotionSampler::Passes(previous, playing.time, event.normalizedTime, loop))
             events.push_back(&event.functionName);
+    MotionSampler(*this).Events(state.motion, previous, playing.time, events);
     return previous;
 }
 
@@ -470,19 +512,22 @@ void Animator::AdvanceLayer(int layer, double seconds, EventList& events)
     if (run.current.state < 0)
         return;
     double previous = AdvanceState(data, run.current, seconds, events);
+    run.currentPrevious = previous;
     if (run.next.state >= 0) {
         const double nextPrevious = AdvanceState(data, run.next, seconds, events);
+        run.nextPrevious = nextPrevious;
         run.fadeElapsed += seconds;
         if (run.fadeElapsed < run.fadeSeconds)
             return;
         run.current = std::exchange(run.next, {});
+        run.currentPrevious = nextPrevious;
         previous = nextPrevious;
     }
     const Transition* transition = ChooseTransition(layer, previous);
     if (transition == nullptr)
         return;
     ConsumeTriggers(*transition);
-    const double sourceLength = LengthOf(data.states[run.current.state]);
+    const double sourceLength = StateLength(data.states[run.current.state]);
     StartFade(layer, StateIndex(data, transition->destination),
               NonNegative(transition->duration) * sourceLength, 0.0);
 }
@@ -496,7 +541,7 @@ const Transition* Animator::ChooseTransition(int layer, double previousTime) con
         if (StateIndex(data, transition.destination) < 0)
             return false;
         if (transition.hasExitTime &&
-            !ExitTimeReached(state, previousTime, current.time, transition.exitTime))
+            !ExitTimeReached(StateLoops(state), previousTime, current.time, transition.exitTime))
             return false;
         return ConditionsHold(transition);
     };
@@ -547,40 +592,61 @@ void Animator::ConsumeTriggers(const Transition& transition)
     }
 }
 
+std::vector<int> Animator::CurveParametersOf(const State& state) const
+{
+    std::vector<const std::string*> names;
+    for (const AnimatorController::Curve& curve : state.curves)
+        names.push_back(&curve.parameter);
+    CollectCurveNames(state.motion, names);
+    std::vector<int> parameters;
+    for (const std::string* name : names) {
+        const int index = IndexOf(StringToHash(*name));
+        if (index >= 0 && _parameters[index].type == ParameterType::Float &&
+            std::find(parameters.begin(), parameters.end(), index) == parameters.end())
+            parameters.push_back(index);
+    }
+    return parameters;
+}
+
 void Animator::WriteCurves(int layer)
 {
-    const Layer& data = _controller->layers[layer];
     const LayerRun& run = _layers[layer];
     if (run.current.state < 0)
         return;
-    const State& current = data.states[run.current.state];
-    for (const AnimatorController::Curve& curve : current.curves)
-        WriteCurve(layer, curve.parameter);
+    for (const int parameter : run.curveParameters[run.current.state])
+        WriteCurve(layer, parameter);
     if (run.next.state < 0)
         return;
-    for (const AnimatorController::Curve& curve : data.states[run.next.state].curves)
-        if (!HasCurve(current, curve.parameter))
-            WriteCurve(layer, curve.parameter);
+    const std::vector<int>& current = run.curveParameters[run.current.state];
+    for (const int parameter : run.curveParameters[run.next.state])
+        if (std::find(current.begin(), current.end(), parameter) == current.end())
+            WriteCurve(layer, parameter);
 }
 
-// During a fade the two states' values blend by the fade's progress; a state without the curve
-// gives the parameter's default.
-void Animator::WriteCurve(int layer, const std::string& parameter)
+// The state's own curve, else its motion's; a state without the curve gives the parameter's default.
+float Animator::SampleCurve(const State& state, double time, int parameter) const
 {
-    const int index = IndexOf(StringToHash(parameter));
-    if (index < 0 || _parameters[index].type != ParameterType::Float)
-        return;
-    ParameterValue& target = _parameters[index];
+    const std::string& name = _controller->parameters[parameter].name;
+    const float fallback = static_cast<float>(_parameters[parameter].defaultValue);
+    if (const AnimatorController::Curve* curve = OwnCurve(state, name))
+        return curve->Evaluate(static_cast<float>(LocalTime(StateLoops(state), time)));
+    float value = fallback;
+    MotionSampler(*this).Curve(state.motion, time, name, fallback, value);
+    return value;
+}
+
+// During a fade the two states' values blend by the fade's progress.
+void Animator::WriteCurve(int layer, int parameter)
+{
     const Layer& data = _controller->layers[layer];
     const LayerRun& run = _layers[layer];
-    const double from =
-        Sample(data.states[run.current.state], run.current.time, parameter, target.defaultValue);
+    const float from = SampleCurve(data.states[run.current.state], run.current.time, parameter);
     if (run.next.state < 0) {
-        target.value = from;
+        _parameters[parameter].value = from;
         return;
     }
-    const double to = Sample(data.states[run.next.state], run.next.time, parameter, target.defaultValue);
-    target.value = from + (to - from) * (run.fadeElapsed / run.fadeSeconds);
+    const float to = SampleCurve(data.states[run.next.state], run.next.time, parameter);
+    _parameters[parameter].value = from + (to - from) * FadeProgress(run);
 }
 
 void Animator::FireEvents(const EventList& events)
@@ -594,11 +660,125 @@ void Animator::FireEvents(const EventList& events)
     }
 }
 
+double Animator::StateLength(const State& state) const
+{
+    const double length = state.motion.empty() ? NonNegative(state.length)
+                                               : NonNegative(MotionSampler(*this).Length(state.motion));
+    return length > 0.0 ? length : 1.0;
+}
+
+bool Animator::StateLoops(const State& state) const
+{
+    return state.motion.empty() ? state.loop : MotionSampler(*this).Loops(state.motion);
+}
+
+float Animator::FadeProgress(const LayerRun& run) const
+{
+    return run.fadeSeconds > 0.0 ? static_cast<float>(std::min(1.0, run.fadeElapsed / run.fadeSeconds))
+                                 : 1.0f;
+}
+
+float Animator::BlendParameter(const std::string& name) const
+{
+    const int index = IndexOf(StringToHash(name));
+    return index < 0 ? 0.0f : static_cast<float>(_parameters[index].value);
+}
+
+// The pose.
+
+void Animator::ApplyPose()
+{
+    if (!isHuman())
+        return;
+    Pose body = _bindPose;
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        if (!(_layers[layer].weight > 0.0f))
+            continue;
+        Pose layerPose;
+        layerPose.Clear();
+        SampleLayer(layer, layerPose);
+        ApplyLayer(layer, layerPose, body);
+    }
+    if (hasRootMotion() && !_layers.empty()) {
+        const Vector3 delta = RootMotionOf(_layers[0]);
+        transform().SetPosition(transform().position() +
+                                transform().rotation() * Vector3{delta.x, 0.0f, delta.z});
+        body.hipsPosition.x = _bindPose.hipsPosition.x;
+        body.hipsPosition.z = _bindPose.hipsPosition.z;
+    }
+    WriteBones(body);
+}
+
+void Animator::SampleLayer(int layer, Pose& pose) const
+{
+    const Layer& data = _controller->layers[layer];
+    const LayerRun& run = _layers[layer];
+    if (run.current.state < 0)
+        return;
+    const bool additive = data.blending == AnimatorController::Blending::Additive;
+    const MotionSampler sampler(*this);
+    sampler.Sample(data.states[run.current.state].motion, run.current.time, additive, pose);
+    if (run.next.state < 0)
+        return;
+    Pose next;
+    next.Clear();
+    sampler.Sample(data.states[run.next.state].motion, run.next.time, additive, next);
+    pose.CrossFade(next, FadeProgress(run));
+}
+
+void Animator::ApplyLayer(int layer, const Pose& layerPose, Pose& body) const
+{
+    const LayerRun& run = _layers[layer];
+    const bool additive = _controller->layers[layer].blending == AnimatorController::Blending::Additive;
+    for (int i = 0; i < kHumanBoneCount; ++i) {
+        const float weight = run.weight * layerPose.weights[i];
+        if (!run.mask.test(i) || !(weight > 0.0f))
+            continue;
+        const Quaternion& value = layerPose.rotations[i];
+        body.rotations[i] = additive
+                                ? body.rotations[i] * Quaternion::Slerp(Quaternion::identity(), value, weight)
+                                : Quaternion::Slerp(body.rotations[i], value, weight);
+    }
+    const float weight = run.weight * layerPose.hipsWeight;
+    if (!run.mask.test(static_cast<int>(HumanBodyBones::Hips)) || !(weight > 0.0f))
+        return;
+    body.hipsPosition = additive ? body.hipsPosition + layerPose.hipsPosition * weight
+                                 : Vector3::LerpUnclamped(body.hipsPosition, layerPose.hipsPosition, weight);
+}
+
+// How far this frame's step moved the hips of the layer's states, blended as the fade blends them.
+Vector3 Animator::RootMotionOf(const LayerRun& run) const
+{
+    if (run.current.state < 0)
+        return Vector3::zero();
+    const Layer& data = _controller->layers[0];
+    const MotionSampler sampler(*this);
+    const Vector3 current =
+        sampler.HipsDelta(data.states[run.current.state].motion, run.currentPrevious, run.current.time);
+    if (run.next.state < 0)
+        return current;
+    const Vector3 next =
+        sampler.HipsDelta(data.states[run.next.state].motion, run.nextPrevious, run.next.time);
+    return Vector3::LerpUnclamped(current, next, FadeProgress(run));
+}
+
+void Animator::WriteBones(const Pose& body)
+{
+    for (int i = 0; i < kHumanBoneCount; ++i)
+        if (Transform* bone = _bones[i].get())
+            bone->SetLocalRotation(body.rotations[i]);
+    if (Transform* hips = Bone(HumanBodyBones::Hips))
+        hips->SetLocalPosition(body.hipsPosition);
+}
+
+// The IK pass.
+
 void Animator::RunIKPass()
 {
     const std::shared_ptr<const AnimatorController> controller = _controller;
     if (!controller)
         return;
+    StartIKGoals();
     for (int layer = 0; layer < static_cast<int>(controller->layers.size()); ++layer) {
         if (!controller->layers[layer].ikPass)
             continue;
@@ -609,4 +789,161 @@ void Animator::RunIKPass()
                 Engine::SafeCall([&] { component->OnAnimatorIK(layer); });
         }
     }
+    SolveIK();
+}
+
+void Animator::StartIKGoals()
+{
+    _lookAt.weight = 0.0f;
+    for (size_t i = 0; i < _ikGoals.size(); ++i) {
+        IKGoalRun& goal = _ikGoals[i];
+        goal.positionWeight = 0.0f;
+        goal.rotationWeight = 0.0f;
+        goal.hintWeight = 0.0f;
+        if (const Transform* end = Bone(kLimbs[i].end)) {
+            goal.position = end->position();
+            goal.rotation = end->rotation();
+            goal.animatedRotation = goal.rotation;
+        }
+    }
+}
+
+void Animator::SolveIK()
+{
+    if (!isHuman())
+        return;
+    if (_lookAt.weight > 0.0f)
+        SolveLookAt();
+    for (size_t i = 0; i < _ikGoals.size(); ++i)
+        SolveLimb(static_cast<AvatarIKGoal>(i));
+}
+
+// Spine and chest take the body's part of the turn that would face the head toward the point,
+// neck and head the rest of the head's part; each bone turns by its share of what is left.
+void Animator::SolveLookAt()
+{
+    const Transform* head = Bone(HumanBodyBones::Head);
+    if (head == nullptr)
+        return;
+    const float body = _lookAt.bodyWeight;
+    const float rest = (1.0f - body) * _lookAt.headWeight;
+    const float reached[] = {body * 0.5f, body, body + rest * 0.4f, body + rest};
+    // The clamp limits the whole turn, measured from where the head faces now.
+    const Vector3 facing = head->rotation() * _headForward;
+    const Quaternion full = Quaternion::FromToRotation(facing, _lookAt.position - head->position());
+    const float limit = 180.0f * (1.0f - _lookAt.clampWeight);
+    const Vector3 goal = Quaternion::RotateTowards(Quaternion::identity(), full, limit) * facing;
+    float before = 0.0f;
+    for (size_t i = 0; i < std::size(kLookAtChain); ++i) {
+        const float after = _lookAt.weight * reached[i];
+        Transform* bone = Bone(kLookAtChain[i]);
+        if (bone == nullptr || !(after > before) || !(before < 1.0f))
+            continue;
+        const float share = (after - before) / (1.0f - before);
+        before = after;
+        const Quaternion left = Quaternion::FromToRotation(head->rotation() * _headForward, goal);
+        bone->SetRotation(Quaternion::Slerp(Quaternion::identity(), left, share) * bone->rotation());
+    }
+}
+
+void Animator::SolveLimb(AvatarIKGoal goalId)
+{
+    const int index = static_cast<int>(goalId);
+    const IKGoalRun& goal = _ikGoals[index];
+    const Limb& limb = kLimbs[index];
+    Transform* upper = Bone(limb.upper);
+    Transform* middle = Bone(limb.middle);
+    Transform* end = Bone(limb.end);
+    if (upper == nullptr || middle == nullptr || end == nullptr)
+        return;
+    if (goal.positionWeight > 0.0f) {
+        const Vector3 target = Vector3::Lerp(end->position(), goal.position, goal.positionWeight);
+        // Far ahead of (or behind) the limb, so that the bend follows the body's forward.
+        const Vector3 naturalPole = upper->position() + transform().forward() * (10.0f * limb.bend);
+        const Vector3 pole = Vector3::Lerp(naturalPole, goal.hint, goal.hintWeight);
+        TwoBoneIK::Solve(*upper, *middle, *end, target, pole);
+    }
+    if (goal.rotationWeight > 0.0f)
+        end->SetRotation(Quaternion::Slerp(goal.animatedRotation, goal.rotation, goal.rotationWeight));
+}
+
+Vector3 Animator::GetIKPosition(AvatarIKGoal goal) const
+{
+    return _ikGoals[static_cast<int>(goal)].position;
+}
+
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position)
+{
+    _ikGoals[static_cast<int>(goal)].position = position;
+}
+
+float Animator::GetIKPositionWeight(AvatarIKGoal goal) const
+{
+    return _ikGoals[static_cast<int>(goal)].positionWeight;
+}
+
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight)
+{
+    _ikGoals[static_cast<int>(goal)].positionWeight = SafeWeight(weight);
+}
+
+Quaternion Animator::GetIKRotation(AvatarIKGoal goal) const
+{
+    return _ikGoals[static_cast<int>(goal)].rotation;
+}
+
+void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation)
+{
+    _ikGoals[static_cast<int>(goal)].rotation = rotation;
+}
+
+float Animator::GetIKRotationWeight(AvatarIKGoal goal) const
+{
+    return _ikGoals[static_cast<int>(goal)].rotationWeight;
+}
+
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight)
+{
+    _ikGoals[static_cast<int>(goal)].rotationWeight = SafeWeight(weight);
+}
+
+void Animator::SetIKHintPosition(AvatarIKHint hint, const Vector3& position)
+{
+    _ikGoals[static_cast<int>(hint)].hint = position;
+}
+
+void Animator::SetIKHintPositionWeight(AvatarIKHint hint, float weight)
+{
+    _ikGoals[static_cast<int>(hint)].hintWeight = SafeWeight(weight);
+}
+
+void Animator::SetLookAtPosition(const Vector3& position)
+{
+    _lookAt.position = position;
+}
+
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float clampWeight)
+{
+    _lookAt.weight = SafeWeight(weight);
+    _lookAt.bodyWeight = SafeWeight(bodyWeight);
+    _lookAt.headWeight = SafeWeight(headWeight);
+    _lookAt.clampWeight = SafeWeight(clampWeight);
+}
+
+Vector3 Animator::bodyPosition() const
+{
+    const Transform* hips = Bone(HumanBodyBones::Hips);
+    return hips != nullptr ? hips->position() : transform().position();
+}
+
+void Animator::SetBodyPosition(const Vector3& position)
+{
+    if (Transform* hips = Bone(HumanBodyBones::Hips))
+        hips->SetPosition(position);
+}
+
+void Animator::SetBoneLocalRotation(HumanBodyBones bone, const Quaternion& rotation)
+{
+    if (Transform* transform = GetBoneTransform(bone))
+        transform->SetLocalRotation(rotation);
 }

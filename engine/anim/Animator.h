@@ -3,11 +3,16 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/Avatar.h"
+#include "engine/anim/AvatarIKGoal.h"
 #include "engine/anim/HumanBodyBones.h"
+#include "engine/anim/Pose.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <array>
+#include <bitset>
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +22,10 @@
 
 // Plays an AnimatorController on its object. The AnimationSystem advances every enabled animator
 // on an active object once a frame by Time::deltaTime() times `speed`: state times, transitions and
-// cross-fades, curves into float parameters, animation events, then the IK pass.
+// cross-fades, curves into float parameters, animation events; then, with an avatar, the pose of
+// every layer combined bottom-up and written to the bones, and the IK pass (OnAnimatorIK of the
+// object's components, then the IK solve of the goals they set). A disabled animator leaves the
+// bones alone.
 //
 // Misuse is logged and changes nothing: an unknown parameter ("Parameter 'X' does not exist."), a
 // parameter of another type, an unknown state, an invalid layer index. Reads then give 0 or false.
@@ -104,6 +112,32 @@ public:
     // where the game puts it.
     bool hasRootMotion() const { return _controller && _controller->rootMotion && isHuman(); }
 
+    // The IK goals, for OnAnimatorIK. Each pass starts every goal at the animated pose of its limb
+    // end with weight 0; weights are clamped to 0..1. Hints steer the knee or elbow; without one a
+    // knee bends forward and an elbow backward.
+    Vector3 GetIKPosition(AvatarIKGoal goal) const;
+    void SetIKPosition(AvatarIKGoal goal, const Vector3& position);
+    float GetIKPositionWeight(AvatarIKGoal goal) const;
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+    Quaternion GetIKRotation(AvatarIKGoal goal) const;
+    void SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation);
+    float GetIKRotationWeight(AvatarIKGoal goal) const;
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight);
+    void SetIKHintPosition(AvatarIKHint hint, const Vector3& position);
+    void SetIKHintPositionWeight(AvatarIKHint hint, float weight);
+    // Turns spine and chest (by `bodyWeight`) and neck and head (by `headWeight`) toward the point;
+    // `clampWeight` 0 allows a half turn, 1 none.
+    void SetLookAtPosition(const Vector3& position);
+    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f,
+                         float clampWeight = 0.5f);
+    // The hips' world position; setting it moves the hips and all below them at once.
+    Vector3 bodyPosition() const;
+    void SetBodyPosition(const Vector3& position);
+    void SetBoneLocalRotation(HumanBodyBones bone, const Quaternion& rotation);
+
+    // A parameter's value for blend trees: any type as a float, 0 when missing, without a warning.
+    float BlendParameter(const std::string& name) const;
+
     void Awake() override;
 
 private:
@@ -129,8 +163,33 @@ private:
         PlayingState next;
         double fadeSeconds = 0.0;
         double fadeElapsed = 0.0;
+        // The states' times before this frame's step, for root motion.
+        double currentPrevious = 0.0;
+        double nextPrevious = 0.0;
+        std::bitset<kHumanBoneCount> mask;
+        // Per state: the float parameters its curves (its own and its motion's) write.
+        std::vector<std::vector<int>> curveParameters;
+    };
+    struct IKGoalRun
+    {
+        Vector3 position;
+        Quaternion rotation;
+        Quaternion animatedRotation;
+        float positionWeight = 0.0f;
+        float rotationWeight = 0.0f;
+        Vector3 hint;
+        float hintWeight = 0.0f;
+    };
+    struct LookAtRun
+    {
+        Vector3 position;
+        float weight = 0.0f;
+        float bodyWeight = 0.0f;
+        float headWeight = 1.0f;
+        float clampWeight = 0.5f;
     };
     using EventList = std::vector<const std::string*>;
+    using State = AnimatorController::State;
 
     // One frame of `deltaSeconds` game time.
     void Advance(float deltaSeconds);
@@ -144,9 +203,27 @@ private:
     void ConsumeTriggers(const AnimatorController::Transition& transition);
     void StartFade(int layer, int state, double seconds, double offset);
     void WriteCurves(int layer);
-    void WriteCurve(int layer, const std::string& parameter);
+    void WriteCurve(int layer, int parameter);
+    float SampleCurve(const State& state, double time, int parameter) const;
+    std::vector<int> CurveParametersOf(const State& state) const;
     void FireEvents(const EventList& events);
+
+    double StateLength(const State& state) const;
+    bool StateLoops(const State& state) const;
+    float FadeProgress(const LayerRun& run) const;
+
+    void ApplyPose();
+    void SampleLayer(int layer, Pose& pose) const;
+    void ApplyLayer(int layer, const Pose& layerPose, Pose& body) const;
+    Vector3 RootMotionOf(const LayerRun& run) const;
+    void WriteBones(const Pose& body);
+
     void RunIKPass();
+    void StartIKGoals();
+    void SolveIK();
+    void SolveLookAt();
+    void SolveLimb(AvatarIKGoal goal);
+    Transform* Bone(HumanBodyBones bone) const { return GetBoneTransform(bone); }
 
     // -1 when missing.
     int IndexOf(int id) const;
@@ -165,6 +242,11 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     std::shared_ptr<const Avatar> _avatar;
     std::array<Ref<Transform>, kHumanBoneCount> _bones{};
+    Pose _bindPose;
+    // The head's own direction that faces the model's forward in the bind pose.
+    Vector3 _headForward = Vector3::forward();
+    std::array<IKGoalRun, 4> _ikGoals{};
+    LookAtRun _lookAt;
     std::vector<ParameterValue> _parameters;
     std::vector<LayerRun> _layers;
     float _speed = 1.0f;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/AnimationEvent.h"
 #include "engine/anim/AnimatorConditionMode.h"
 #include "engine/anim/AnimatorControllerParameterType.h"
+#include "engine/anim/HumanBodyBones.h"
+#include "engine/anim/Motion.h"
 
 #include <string>
 #include <vector>
@@ -40,40 +44,31 @@ struct AnimatorController
         float duration = 0.25f;
     };
 
-    // Calls the method of that name on the animator's object when the state's time passes it (in
-    // every pass of a looping state).
-    struct Event
-    {
-        float normalizedTime = 0.0f;
-        std::string functionName{};
-    };
-
-    struct CurveKey
-    {
-        float normalizedTime = 0.0f;
-        float value = 0.0f;
-    };
-
-    // Writes a float parameter while its state plays: linear between keys (in time order), flat
-    // before the first and after the last.
-    struct Curve
-    {
-        std::string parameter{};
-        std::vector<CurveKey> keys{};
-
-        float Evaluate(float normalizedTime) const;
-    };
+    using Event = AnimationEvent;
+    using CurveKey = AnimationCurveKey;
+    using Curve = AnimationCurve;
 
     struct State
     {
         std::string name{};
+        // The pose it plays; with a motion, the motion's length and looping replace the two below.
+        Motion motion{};
         // Seconds of one pass at speed 1; a state without a clip (length 0) lasts 1 s.
         float length = 1.0f;
         float speed = 1.0f;
         bool loop = false;
+        // Besides the motion's own; a curve here takes the place of the motion's for its parameter.
         std::vector<Event> events{};
         std::vector<Curve> curves{};
         std::vector<Transition> transitions{};
+    };
+
+    enum class Blending
+    {
+        // The layer's pose replaces the pose below it by the layer's weight.
+        Override,
+        // The layer adds its clips' change from their first frame to the pose below it.
+        Additive,
     };
 
     struct Layer
@@ -82,6 +77,9 @@ struct AnimatorController
         // Empty or unknown: the first state.
         std::string defaultState{};
         float weight = 1.0f;
+        Blending blending = Blending::Override;
+        // The bones the layer animates; empty means all of them.
+        std::vector<HumanBodyBones> mask{};
         // The animator's object gets OnAnimatorIK(layer) every frame.
         bool ikPass = false;
         std::vector<State> states{};

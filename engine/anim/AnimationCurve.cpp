@@ -1,14 +1,14 @@
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimationCurve.h"
 
-float AnimatorController::Curve::Evaluate(float normalizedTime) const
+float AnimationCurve::Evaluate(float normalizedTime) const
 {
     if (keys.empty())
         return 0.0f;
     if (!(normalizedTime > keys.front().normalizedTime))
         return keys.front().value;
     for (size_t i = 1; i < keys.size(); ++i) {
-        const CurveKey& from = keys[i - 1];
-        const CurveKey& to = keys[i];
+        const AnimationCurveKey& from = keys[i - 1];
+        const AnimationCurveKey& to = keys[i];
         if (normalizedTime > to.normalizedTime)
             continue;
         const float span = to.normalizedTime - from.normalizedTime;
