@@ -223,6 +223,9 @@ int Animator::IndexOf(int id) const
 
 int Animator::FindParameter(int id, const std::string* name, ParameterType type) const
 {
+    // Without a controller (one that could not be loaded was reported then) there is nothing to name.
+    if (!_controller)
+        return -1;
     const int index = IndexOf(id);
     const auto shown = [&] { return name != nullptr ? *name : ToText(id); };
     if (index < 0) {

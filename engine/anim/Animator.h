@@ -29,6 +29,7 @@
 //
 // Misuse is logged and changes nothing: an unknown parameter ("Parameter 'X' does not exist."), a
 // parameter of another type, an unknown state, an invalid layer index. Reads then give 0 or false.
+// Without a controller parameters read 0 and false, silently.
 class Animator : public Behaviour
 {
 public:

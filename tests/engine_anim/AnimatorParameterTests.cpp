@@ -144,3 +144,15 @@ TEST_F(AnimatorFixture, TriggerStaysSetUntilATransitionThatTestsItIsTaken)
     EXPECT_TRUE(animator.GetBool("Grounded"));
 }
 } // namespace
+
+namespace {
+TEST_F(AnimatorFixture, AnAnimatorWithoutAControllerReadsZeroWithoutAWordPerCall)
+{
+    Animator& animator = model.AddComponent<Animator>();
+    animator.SetFloat("Speed", 2.0f);
+    EXPECT_EQ(animator.GetFloat("Speed"), 0.0f);
+    EXPECT_FALSE(animator.GetBool("Grounded"));
+    Tick();
+    EXPECT_FALSE(log.Contains(LogType::Warning, "does not exist"));
+}
+} // namespace
