@@ -1,9 +1,9 @@
 #include "engine/anim/AnimationClipReader.h"
 
-#include "engine/anim/detail/AnimationJson.h"
+#include "engine/storage/JsonFile.h"
 
 namespace {
-using Place = AnimationJson::Place;
+using Place = JsonFile::Place;
 
 // Every key list is [[time, value], ...] with times from 0 to 1 in ascending order.
 template <typename ReadValue>
@@ -13,8 +13,7 @@ void ReadKeys(const Place& keys, ReadValue&& readValue)
     float previous = 0.0f;
     for (size_t i = 0; i < keys.size(); ++i) {
         const Place key = keys[i];
-        if (!key.value().is_array() || key.size() != 2)
-            key.Fail("a key is a time and a value");
+        key.ExpectSize(2, "a key is a time and a value");
         const float time = key[0].Number();
         if (time < 0.0f || time > 1.0f)
             key[0].Fail("a key time lies between 0 and 1");
@@ -28,7 +27,7 @@ void ReadKeys(const Place& keys, ReadValue&& readValue)
 void ReadBones(const Place& bones, AnimationClip& clip)
 {
     bones.ExpectObject();
-    for (const auto& [name, keys] : bones.value().items()) {
+    for (const std::string& name : bones.Keys()) {
         const Place track = bones[name];
         const std::optional<HumanBodyBones> bone = HumanBoneFromName(name);
         if (!bone)
@@ -44,7 +43,7 @@ void ReadBones(const Place& bones, AnimationClip& clip)
 void ReadCurves(const Place& curves, AnimationClip& clip)
 {
     curves.ExpectObject();
-    for (const auto& [name, keys] : curves.value().items()) {
+    for (const std::string& name : curves.Keys()) {
         AnimationCurve curve{.parameter = name};
         ReadKeys(curves[name], [&](float time, const Place& value) {
             curve.keys.push_back({time, value.Number()});
@@ -57,10 +56,9 @@ void ReadEvents(const Place& events, AnimationClip& clip)
 {
     ReadKeys(events, [&](float time, const Place& value) { clip.events.push_back({time, value.String()}); });
 }
-std::shared_ptr<const AnimationClip> Build(const AnimationJson::Json& json, const std::string& name,
-                                           const std::string& shownName)
+std::shared_ptr<const AnimationClip> Build(const JsonFile& file, const std::string& name)
 {
-    const Place root(json, shownName);
+    const Place root = file.root();
     root.ExpectObject();
     auto clip = std::make_shared<AnimationClip>();
     clip->name = name;
@@ -85,11 +83,11 @@ std::shared_ptr<const AnimationClip> Build(const AnimationJson::Json& json, cons
 std::shared_ptr<const AnimationClip> AnimationClipReader::Read(const std::filesystem::path& file,
                                                                const std::string& shownName)
 {
-    return Build(AnimationJson::ReadFile(file, shownName), file.stem().string(), shownName);
+    return Build(JsonFile::Read(file, shownName), file.stem().string());
 }
 
 std::shared_ptr<const AnimationClip>
 AnimationClipReader::Parse(std::string_view text, const std::string& name, const std::string& shownName)
 {
-    return Build(AnimationJson::Parse(text, shownName), name, shownName);
+    return Build(JsonFile::Parse(text, shownName), name);
 }

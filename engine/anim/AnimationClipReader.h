@@ -16,7 +16,7 @@
 //      "events": [[0.9, "ResetJumpTrigger"]]}
 //
 // Key times are normalised (0..1) and ascending; bone keys are local Euler angles in degrees, hips
-// keys local positions. Everything but "length" may be left out. Errors throw AnimationFileError.
+// keys local positions. Everything but "length" may be left out. Errors throw JsonFileError.
 class AnimationClipReader
 {
 public:

@@ -2,13 +2,13 @@
 
 #include "engine/anim/AnimationClipReader.h"
 #include "engine/anim/BlendTree.h"
-#include "engine/anim/detail/AnimationJson.h"
 #include "engine/core/Debug.h"
+#include "engine/storage/JsonFile.h"
 
 #include <algorithm>
 
 namespace {
-using Place = AnimationJson::Place;
+using Place = JsonFile::Place;
 using Controller = AnimatorController;
 
 struct ClipLibrary
@@ -26,7 +26,7 @@ struct ClipLibrary
         std::shared_ptr<const AnimationClip> clip;
         try {
             clip = AnimationClipReader::Read(base / relative, relative.generic_string());
-        } catch (const AnimationFileError& error) {
+        } catch (const JsonFileError& error) {
             Debug::LogError(error.what());
         }
         return clips[name] = clip;
@@ -71,8 +71,7 @@ public:
         list.ExpectArray();
         for (size_t i = 0; i < list.size(); ++i) {
             const Place entry = list[i];
-            if (!entry.value().is_array() || entry.size() < 2 || entry.size() > 3)
-                entry.Fail("a parameter is a name, a type and maybe a default");
+            entry.ExpectSize(2, 3, "a parameter is a name, a type and maybe a default");
             const std::string name = entry[0].String();
             if (Find(name) != nullptr)
                 entry[0].Fail("the parameter is named twice");
@@ -160,15 +159,14 @@ private:
 
     ::Motion Motion(const Place& place)
     {
-        if (place.value().is_string())
+        if (place.IsString())
             return {.clip = _clips.Get(place.String())};
         place.ExpectObject();
         auto tree = std::make_shared<BlendTree>();
         const bool twoD = place.Has("blend2D");
         if (twoD) {
-            const Place axes = place["blend2D"].ExpectArray();
-            if (axes.size() != 2)
-                axes.Fail("two parameters are needed");
+            const Place axes = place["blend2D"];
+            axes.ExpectSize(2, "two parameters are needed");
             tree->type = BlendTree::Type::Freeform2D;
             tree->parameter = BlendParameter(axes[0]);
             tree->parameterY = BlendParameter(axes[1]);
@@ -187,14 +185,12 @@ private:
 
     BlendTree::Child Child(const Place& place, bool twoD)
     {
-        if (!place.value().is_array() || place.size() < 2 || place.size() > 3)
-            place.Fail("a child is a motion, its place and maybe a time scale");
+        place.ExpectSize(2, 3, "a child is a motion, its place and maybe a time scale");
         BlendTree::Child child;
         child.motion = Motion(place[0]);
         if (twoD) {
-            const Place point = place[1].ExpectArray();
-            if (point.size() != 2)
-                point.Fail("two numbers are needed");
+            const Place point = place[1];
+            point.ExpectSize(2, "two numbers are needed");
             child.position = {point[0].Number(), point[1].Number()};
         } else {
             child.threshold = place[1].Number();
@@ -246,8 +242,7 @@ private:
         std::vector<Controller::Condition> conditions;
         for (size_t i = 0; i < list.size(); ++i) {
             const Place entry = list[i];
-            if (!entry.value().is_array() || entry.size() < 2 || entry.size() > 3)
-                entry.Fail("a condition is a parameter, a mode and maybe a threshold");
+            entry.ExpectSize(2, 3, "a condition is a parameter, a mode and maybe a threshold");
             Controller::Condition condition;
             condition.parameter = entry[0].String();
             if (Find(condition.parameter) == nullptr)
@@ -265,8 +260,7 @@ private:
         std::vector<AnimationEvent> events;
         for (size_t i = 0; i < list.size(); ++i) {
             const Place entry = list[i];
-            if (!entry.value().is_array() || entry.size() != 2)
-                entry.Fail("an event is a time and a method name");
+            entry.ExpectSize(2, "an event is a time and a method name");
             events.push_back({entry[0].Number(), entry[1].String()});
         }
         return events;
@@ -276,12 +270,11 @@ private:
     {
         object.ExpectObject();
         std::vector<AnimationCurve> curves;
-        for (const auto& [name, keys] : object.value().items()) {
+        for (const std::string& name : object.Keys()) {
             const Place list = object[name].ExpectArray();
             AnimationCurve curve{.parameter = name};
             for (size_t i = 0; i < list.size(); ++i) {
-                if (!list[i].value().is_array() || list[i].size() != 2)
-                    list[i].Fail("a key is a time and a value");
+                list[i].ExpectSize(2, "a key is a time and a value");
                 curve.keys.push_back({list[i][0].Number(), list[i][1].Number()});
             }
             curves.push_back(std::move(curve));
@@ -314,8 +307,8 @@ AnimatorControllerReader::Read(const std::filesystem::path& base, const std::fil
                                const std::filesystem::path& clipFolder)
 {
     const std::string shownName = file.generic_string();
-    const AnimationJson::Json json = AnimationJson::ReadFile(base / file, shownName);
-    const Place root(json, shownName);
+    const JsonFile json = JsonFile::Read(base / file, shownName);
+    const Place root = json.root();
     root.ExpectObject();
     auto controller = std::make_shared<Controller>();
     controller->rootMotion = root.Bool("rootMotion", false);

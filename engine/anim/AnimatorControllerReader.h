@@ -28,7 +28,7 @@ struct AnimationClip;
 // "loop". States may add "events" and "curves" as clips have them. Conditions are [parameter, mode]
 // or [parameter, mode, threshold] with the modes If, IfNot, Greater, Less, Equals and NotEqual.
 //
-// A controller that cannot be used throws AnimationFileError. A clip that cannot be read is logged
+// A controller that cannot be used throws JsonFileError. A clip that cannot be read is logged
 // as one error naming its file and place, and the states that use it play no pose of their own.
 class AnimatorControllerReader
 {

@@ -1,9 +1,9 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationClipReader.h"
-#include "engine/anim/AnimationFileError.h"
 #include "engine/anim/AnimatorControllerReader.h"
 #include "engine/anim/BlendTree.h"
 #include "engine/core/Debug.h"
+#include "engine/storage/JsonFileError.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -33,7 +33,7 @@ protected:
         Write("humanoid/controller.json", controller);
         try {
             Read();
-        } catch (const AnimationFileError& error) {
+        } catch (const JsonFileError& error) {
             return error.what();
         }
         return "(read without error)";
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnimationFileTest, AMissingControllerFileIsRefused)
 {
-    EXPECT_THROW(Read(), AnimationFileError);
+    EXPECT_THROW(Read(), JsonFileError);
 }
 
 TEST_F(AnimationFileTest, AClipThatCannotBeReadIsLoggedOnceAndItsStatesPlayNoPose)
@@ -169,7 +169,7 @@ TEST_P(BadClipTest, IsRefusedWithThePlace)
     try {
         AnimationClipReader::Parse(GetParam().text, "Walk", "clips/Walk.json");
         FAIL() << "read without error";
-    } catch (const AnimationFileError& error) {
+    } catch (const JsonFileError& error) {
         EXPECT_THAT(error.what(), HasSubstr(std::string("clips/Walk.json: ") + GetParam().error));
     }
 }
