@@ -137,6 +137,7 @@ void Engine::Step(float frameSeconds)
     _routines.ResumeFrame();
 
     ForEachSystem([&](EngineSystem& system) { system.AdvanceTweens(); });
+    ForEachSystem([&](EngineSystem& system) { system.AdvanceEffects(); });
     ForEachSystem([&](EngineSystem& system) { system.AdvanceAnimators(); });
 
     FlushStarts();

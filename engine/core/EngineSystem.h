@@ -14,6 +14,7 @@ public:
     virtual void SampleInput() {}
     virtual void DispatchPointer() {}
     virtual void AdvanceTweens() {}
+    virtual void AdvanceEffects() {}
     virtual void AdvanceAnimators() {}
     virtual void Render() {}
     // Before the objects of the old scene are destroyed.

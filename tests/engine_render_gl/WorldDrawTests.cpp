@@ -1,5 +1,6 @@
 #include "engine/core/LayerMask.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/engine_render_gl/OffscreenFixture.h"
 
 namespace {
@@ -125,5 +126,26 @@ TEST_F(WorldDrawTest, TrianglesNamingMissingVerticesAreSkipped)
 
     const Color32 centre = Frame().GetPixel(kCentreX, kCentreY);
     EXPECT_GT(centre.r, 60) << centre;
+}
+} // namespace
+
+namespace {
+TEST_F(WorldDrawTest, ParticlesShowAsDiscsOverTheWorld)
+{
+    MainCamera();
+    GameObject& effect = GameObject::Create("Glow");
+    auto& glow = effect.AddComponent<ParticleSystem>();
+    glow.rateOverTime = 0.0f;
+    glow.startSpeed = {0.0f, 0.0f};
+    glow.startSize = {2.0f, 2.0f};
+    glow.startColor = Color::red();
+    glow.Emit(1);
+
+    const RgbaImage frame = Frame();
+    const Color32 centre = frame.GetPixel(kCentreX, kCentreY);
+    EXPECT_GT(centre.r, 200) << centre;
+    EXPECT_LT(centre.g, 60) << centre;
+    // The disc fades out before the corners of its square.
+    EXPECT_TRUE(Near(frame.GetPixel(kCentreX + 20, kCentreY + 20), sky()));
 }
 } // namespace

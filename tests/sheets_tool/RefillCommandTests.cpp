@@ -40,8 +40,10 @@ class RefillCommandTest : public testing::Test
 protected:
     RefillCommandTest()
     {
+        // The table assets; the folders beside them (models, clips) are not the tool's.
         for (const auto& entry : std::filesystem::directory_iterator(ConfigAssets::DataDir()))
-            std::filesystem::copy_file(entry.path(), data / entry.path().filename());
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), data / entry.path().filename());
     }
 
     ~RefillCommandTest() override

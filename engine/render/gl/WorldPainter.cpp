@@ -138,6 +138,7 @@ void WorldPainter::Draw(const Camera& camera, const SceneLighting& lighting, flo
     glDisable(GL_CULL_FACE);
     DrawSurfaces(CollectSurfaces(eye), viewProjection, lighting, timeSeconds);
     DrawLines(eye, viewProjection);
+    _particles.Draw(camera, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
