@@ -1,10 +1,11 @@
 #include "sheets/CVSLoader.h"
 
+#define PCRE2_CODE_UNIT_WIDTH 8
 #include <gtest/gtest.h>
+#include <pcre2.h>
 
 #include <algorithm>
 #include <random>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -136,48 +137,104 @@ TEST(CsvGridTest, LeadingByteOrderMarkIsNotPartOfFirstCell)
     EXPECT_EQ(RowFields(grid, 1), (std::vector<std::string>{"\xEF\xBB\xBFy"}));
 }
 
-// The grid as the grammar defines it, through a regular-expression engine: the line grammar's
-// expression with its three named groups as numbered ones, matched left to right, a match of no
-// length moving the next try one character on; every pair of quotes replaced by one.
-std::vector<std::vector<std::string>> GridByExpression(const std::string& text)
+// The grid as the grammar defines it, through a regular-expression engine with named groups: the
+// line grammar's expression as it stands, with explicit capture, its matches taken left to right, a
+// match of no length moving the next try one character on; then every pair of quotes replaced by
+// one, left to right.
+class GridByExpression
 {
-    static const std::regex kField(R"re(((?=[,\r\n]+)|"((?:[^"]|"")+)"|([^,\r\n]+)),?)re");
-    static const std::regex kQuotePair("\"\"");
-    std::vector<std::vector<std::string>> lines;
-    for (size_t start = 0;;) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        const std::string line = text.substr(start, end - start);
-        auto& fields = lines.emplace_back();
-        for (size_t at = 0; at < line.size();) {
-            std::smatch match;
-            const auto flags =
-                at > 0 ? std::regex_constants::match_prev_avail : std::regex_constants::match_default;
-            if (!std::regex_search(line.cbegin() + static_cast<std::ptrdiff_t>(at), line.cend(), match,
-                                   kField, flags))
-                break;
-            const std::string field = match[2].matched ? match[2].str() : match[3].str();
-            fields.push_back(std::regex_replace(field, kQuotePair, "\""));
-            at += static_cast<size_t>(match.position(0) + std::max<std::ptrdiff_t>(match.length(0), 1));
-        }
-        if (end == text.size())
-            break;
-        start = end + 1;
+public:
+    GridByExpression()
+    {
+        int error = 0;
+        PCRE2_SIZE offset = 0;
+        _line = Compile(R"re((((?<x>(?=[,\r\n]+))|"(?<x>([^"]|"")+)"|(?<x>[^,\r\n]+)),?))re",
+                        PCRE2_NO_AUTO_CAPTURE | PCRE2_DUPNAMES, error, offset);
+        _quotePair = Compile("\"\"", 0, error, offset);
+        _match = pcre2_match_data_create_from_pattern(_line, nullptr);
     }
-    return lines;
-}
+    ~GridByExpression()
+    {
+        pcre2_match_data_free(_match);
+        pcre2_code_free(_quotePair);
+        pcre2_code_free(_line);
+    }
+    GridByExpression(const GridByExpression&) = delete;
+    GridByExpression& operator=(const GridByExpression&) = delete;
+
+    std::vector<std::vector<std::string>> Lines(const std::string& text) const
+    {
+        std::vector<std::vector<std::string>> lines;
+        for (size_t start = 0;;) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            lines.push_back(Fields(text.substr(start, end - start)));
+            if (end == text.size())
+                return lines;
+            start = end + 1;
+        }
+    }
+
+private:
+    static pcre2_code* Compile(const char* pattern, uint32_t options, int& error, PCRE2_SIZE& offset)
+    {
+        pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED,
+                                         options, &error, &offset, nullptr);
+        if (code == nullptr)
+            throw std::runtime_error("the expression does not compile");
+        return code;
+    }
+
+    std::vector<std::string> Fields(const std::string& line) const
+    {
+        const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
+        std::vector<std::string> fields;
+        for (size_t at = 0; at < line.size();) {
+            if (pcre2_match(_line, subject, line.size(), at, 0, _match, nullptr) < 0)
+                break;
+            PCRE2_UCHAR* field = nullptr;
+            PCRE2_SIZE length = 0;
+            // With duplicate names the group is the one of them that took part in the match.
+            if (pcre2_substring_get_byname(_match, reinterpret_cast<PCRE2_SPTR>("x"), &field, &length) != 0)
+                throw std::runtime_error("no field in a match");
+            fields.push_back(CollapsedQuotes(std::string(reinterpret_cast<const char*>(field), length)));
+            pcre2_substring_free(field);
+            const PCRE2_SIZE* bounds = pcre2_get_ovector_pointer(_match);
+            at = bounds[1] > bounds[0] ? bounds[1] : bounds[0] + 1;
+        }
+        return fields;
+    }
+
+    std::string CollapsedQuotes(const std::string& field) const
+    {
+        // Never longer than the field, with room for the terminating zero.
+        std::string collapsed(field.size() + 1, '\0');
+        PCRE2_SIZE length = collapsed.size();
+        if (pcre2_substitute(_quotePair, reinterpret_cast<PCRE2_SPTR>(field.data()), field.size(), 0,
+                             PCRE2_SUBSTITUTE_GLOBAL, nullptr, nullptr, reinterpret_cast<PCRE2_SPTR>("\""), 1,
+                             reinterpret_cast<PCRE2_UCHAR*>(collapsed.data()), &length) < 0)
+            throw std::runtime_error("the quotes cannot be replaced");
+        collapsed.resize(length);
+        return collapsed;
+    }
+
+    pcre2_code* _line = nullptr;
+    pcre2_code* _quotePair = nullptr;
+    pcre2_match_data* _match = nullptr;
+};
 
 TEST(CsvGridTest, SplitGivesTheFieldsOfTheGrammarsExpression)
 {
-    // Texts of the characters that matter to the grammar, short enough for the engine's recursion.
+    // Texts of the characters that matter to the grammar.
     constexpr char kAlphabet[] = {'a', 'b', ' ', ',', ',', '"', '"', '"', '\r', '\n', '\xC3', '\xA4'};
+    const GridByExpression expression;
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<size_t> length(0, 24);
+    std::uniform_int_distribution<size_t> length(0, 40);
     std::uniform_int_distribution<size_t> pick(0, sizeof kAlphabet - 1);
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < 50000; ++i) {
         std::string text(length(random), ' ');
         for (char& c : text)
             c = kAlphabet[pick(random)];
-        const auto expected = GridByExpression(text);
+        const auto expected = expression.Lines(text);
         const CellGrid grid = CVSLoader::SplitCsvGrid(text);
         ASSERT_EQ(grid.rows(), static_cast<int>(expected.size()) + 1) << testing::PrintToString(text);
         size_t width = 0;
