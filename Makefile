@@ -2,8 +2,9 @@
 # it needs on a fresh machine first.
 JOBS ?= $(shell nproc)
 DATA_DIR ?= $(CURDIR)/data
+PREFIX ?= $(HOME)/.local
 
-.PHONY: run test deps build build-asan configure configure-asan bench format
+.PHONY: run test deps build build-asan configure configure-asan bench format install
 
 deps:
 	@scripts/install-deps
@@ -29,6 +30,10 @@ test: build build-asan
 
 bench: build
 	@scripts/run-benchmarks
+
+# The programs under PREFIX/bin, their content under PREFIX/share/fishing.
+install: build
+	@cmake --install build/default --prefix "$(PREFIX)"
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

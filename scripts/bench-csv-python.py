@@ -1,31 +1,25 @@
 #!/usr/bin/env python3
-"""Times Python's csv module over the page that bench/sheets_bench splits, for comparison.
+"""The job of `fishing-sheets grid` done with Python's csv and json modules, for comparison: reads
+the page, builds the grid's columns (one more column than the widest row, one more row than there
+are rows, None where a cell holds no text) and prints them with json.dumps.
 
-Usage: scripts/bench-csv-python.py PAGE [--repeat N]
+Usage: scripts/bench-csv-python.py PAGE
 """
-import argparse
 import csv
 import io
-import time
+import json
+import sys
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("page")
-    parser.add_argument("--repeat", type=int, default=3)
-    args = parser.parse_args()
-
-    with open(args.page, "rb") as page:
+    with open(sys.argv[1], "rb") as page:
         data = page.read()
-    best = None
-    for _ in range(args.repeat):
-        start = time.perf_counter()
-        rows = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
-        elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
-    megabytes = len(data) / 1e6
-    print(f"python csv.reader  {best * 1000:10.0f} ms  {megabytes / best:8.1f} MB/s"
-          f"  ({len(rows)} rows, {megabytes:.1f} MB, best of {args.repeat})")
+    rows = list(csv.reader(io.StringIO(data.decode("utf-8", "replace"), newline="")))
+    width = max((len(row) for row in rows), default=0)
+    columns = [[row[column] if column < len(row) else None for row in rows] + [None]
+               for column in range(width + 1)]
+    sys.stdout.write(json.dumps(columns, ensure_ascii=False, separators=(",", ":")))
+    sys.stdout.write("\n")
 
 
 if __name__ == "__main__":

@@ -5,9 +5,15 @@
 #include "engine/core/Routine.h"
 #include "engine/net/HttpRequest.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Sheets {
 namespace {
@@ -132,13 +138,17 @@ std::optional<FieldMatch> MatchQuotedField(std::string_view line, size_t open)
 {
     size_t at = open + 1;
     size_t lastPair = std::string_view::npos;
-    while (at < line.size()) {
-        if (line[at] != '"') {
-            ++at;
-        } else if (at + 1 < line.size() && line[at + 1] == '"') {
-            lastPair = at;
-            at += 2;
+    while (true) {
+        const size_t quote = line.find('"', at);
+        if (quote == std::string_view::npos) {
+            at = line.size();
+            break;
+        }
+        if (quote + 1 < line.size() && line[quote + 1] == '"') {
+            lastPair = quote;
+            at = quote + 2;
         } else {
+            at = quote;
             break;
         }
     }
@@ -170,17 +180,22 @@ FieldMatch MatchField(std::string_view line, size_t at)
     return *match;
 }
 
-std::string CollapseDoubledQuotes(std::string_view field)
+// Replaces every pair of double quotes by one, left to right, where the field stands; returns the
+// field's new length.
+size_t CollapseDoubledQuotes(char* field, size_t length)
 {
-    std::string text;
-    text.reserve(field.size());
-    for (size_t i = 0; i < field.size(); ++i) {
-        text += field[i];
-        if (field[i] == '"' && i + 1 < field.size() && field[i + 1] == '"')
-            ++i;
+    const auto* quote = static_cast<const char*>(std::memchr(field, '"', length));
+    if (quote == nullptr)
+        return length;
+    size_t write = static_cast<size_t>(quote - field);
+    for (size_t read = write; read < length; ++read) {
+        field[write++] = field[read];
+        if (field[read] == '"' && read + 1 < length && field[read + 1] == '"')
+            ++read;
     }
-    return text;
+    return write;
 }
+
 } // namespace
 
 std::string CVSLoader::GetUrl(std::string_view sheetId, std::string_view pageId, bool exportFormat)
@@ -195,35 +210,77 @@ void CVSLoader::DownloadTable(std::string sheetId, std::string pageId, Callback 
                                  std::move(loadSuccessAction), std::move(loadErrorAction)));
 }
 
-CellGrid CVSLoader::SplitCsvGrid(std::string_view csvText)
+CellGrid CVSLoader::SplitCsvGrid(std::string csvText)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (csvText.starts_with(kByteOrderMark))
-        csvText.remove_prefix(kByteOrderMark.size());
-    std::vector<std::vector<std::string>> lines;
-    size_t start = 0;
-    while (true) {
-        const size_t end = csvText.find('\n', start);
-        const auto line = csvText.substr(start, end == std::string_view::npos ? end : end - start);
-        auto& fields = lines.emplace_back();
-        for (const auto field : SplitCsvLine(line))
-            fields.push_back(CollapseDoubledQuotes(field));
-        if (end == std::string_view::npos)
+    if (csvText.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error(
+            Format("The CSV page is too large: {0} bytes, more than the {1} a page may have", csvText.size(),
+                   std::numeric_limits<std::uint32_t>::max()));
+    const std::string_view text =
+        std::string_view(csvText).substr(csvText.starts_with(kByteOrderMark) ? 3 : 0);
+    // Checked as the grid grows, with the lines so far: it only grows, so a grid over the limit is
+    // refused before it holds more fields than the limit.
+    const auto tooLarge = [](size_t width, size_t lines) {
+        return (static_cast<std::int64_t>(width) + 1) * (static_cast<std::int64_t>(lines) + 1) >
+               CellGrid::kCellLimit;
+    };
+    // Every field takes at least one character of its line, so this many never move: the pages past
+    // the fields are reserved, never touched.
+    std::vector<CellGrid::Span> fields;
+    fields.reserve(static_cast<size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(text.size()), CellGrid::kCellLimit)));
+    std::vector<std::uint32_t> lineEnds;
+    size_t width = 0;
+    for (size_t start = 0;;) {
+        const size_t lines = lineEnds.size() + 1;
+        if (tooLarge(width, lines))
+            throw Refusal(text, start, width);
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const size_t first = fields.size();
+        SplitCsvLine(text.substr(start, end - start), [&](std::string_view field) {
+            fields.push_back({static_cast<std::uint32_t>(field.data() - csvText.data()),
+                              static_cast<std::uint32_t>(field.size())});
+            if (fields.size() - first > width && tooLarge(fields.size() - first, lines))
+                throw Refusal(text, start, width);
+        });
+        width = std::max(width, fields.size() - first);
+        // Collapsed only once the line is split, so that a refused page is measured as it came.
+        for (size_t i = first; i < fields.size(); ++i)
+            fields[i].length = static_cast<std::uint32_t>(
+                CollapseDoubledQuotes(csvText.data() + fields[i].offset, fields[i].length));
+        lineEnds.push_back(static_cast<std::uint32_t>(fields.size()));
+        if (end == text.size())
             break;
         start = end + 1;
     }
-    return CellGrid(std::move(lines));
+    return CellGrid(std::move(csvText), std::move(fields), std::move(lineEnds), static_cast<int>(width));
 }
 
-std::vector<std::string_view> CVSLoader::SplitCsvLine(std::string_view line)
+template <typename OnField>
+void CVSLoader::SplitCsvLine(std::string_view line, OnField&& onField)
 {
-    std::vector<std::string_view> fields;
     for (size_t at = 0; at < line.size();) {
         const FieldMatch match = MatchField(line, at);
-        fields.push_back(match.field);
+        onField(match.field);
         at = match.next;
     }
-    return fields;
+}
+
+std::length_error CVSLoader::Refusal(std::string_view text, size_t lineStart, size_t width)
+{
+    for (size_t start = lineStart; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        size_t count = 0;
+        SplitCsvLine(text.substr(start, end - start), [&](std::string_view) { ++count; });
+        width = std::max(width, count);
+        start = end + 1;
+    }
+    const auto columns = static_cast<std::int64_t>(width) + 1;
+    const auto rows = std::count(text.begin(), text.end(), '\n') + 2;
+    return std::length_error(Format("The CSV page is too large: its grid would have {0} columns x {1} rows = "
+                                    "{2} cells, more than the {3} a page may have",
+                                    columns, rows, columns * rows, CellGrid::kCellLimit));
 }
 
 bool CVSLoader::SetHost(std::string_view host)

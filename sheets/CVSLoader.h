@@ -4,9 +4,9 @@
 #include "sheets/CellGrid.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Sheets {
 
@@ -27,8 +27,10 @@ public:
     // may be empty.
     static void DownloadTable(std::string sheetId, std::string pageId, Callback loadSuccessAction,
                               Callback loadErrorAction);
-    // Never rejects a text; a leading byte-order mark is not part of the first cell.
-    static CellGrid SplitCsvGrid(std::string_view csvText);
+    // The grid keeps the text. A leading byte-order mark is not part of the first cell. A text
+    // whose grid would exceed CellGrid::kCellLimit cells, or that is 4 GiB or longer, is refused
+    // with std::length_error naming its size; any other text gives a grid.
+    static CellGrid SplitCsvGrid(std::string csvText);
 
     // The sheet host, "name" or "name:port". Starts as FISHING_SHEETS_HOST when that names a host,
     // else the spreadsheet service's document host. A text that is not a host is refused.
@@ -42,8 +44,13 @@ private:
     static constexpr std::string_view _urlExport = "/spreadsheets/d/{0}/export?format=csv&gid={1}";
     static constexpr std::string_view _url = "/spreadsheets/d/{0}?format=csv&gid={1}";
 
-    // The fields of one line with their doubled quotes still doubled.
-    static std::vector<std::string_view> SplitCsvLine(std::string_view line);
+    // Calls `onField` with each field of one line in order, as a view into the line with its
+    // doubled quotes still doubled.
+    template <typename OnField>
+    static void SplitCsvLine(std::string_view line, OnField&& onField);
+    // The refusal of a text too large for a grid, found while splitting the line at `lineStart`
+    // with `width` the most fields of the lines before it; names the size of the whole grid.
+    static std::length_error Refusal(std::string_view text, size_t lineStart, size_t width);
 };
 
 } // namespace Sheets

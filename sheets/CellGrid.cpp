@@ -1,38 +1,27 @@
 #include "sheets/CellGrid.h"
 
-#include <algorithm>
-#include <limits>
-#include <stdexcept>
 #include <utility>
 
 namespace Sheets {
-namespace {
-// The grid counts columns and rows in int, as its readers do.
-int CountPlusOne(size_t count)
-{
-    if (count >= static_cast<size_t>(std::numeric_limits<int>::max()))
-        throw std::length_error("CSV page has too many lines or fields");
-    return static_cast<int>(count) + 1;
-}
-} // namespace
 
-CellGrid::CellGrid(std::vector<std::vector<std::string>> lines) : _lines(std::move(lines))
+CellGrid::CellGrid(std::string page, std::vector<Span> fields, std::vector<std::uint32_t> lineEnds, int width)
+    : _page(std::move(page)), _fields(std::move(fields)), _lineEnds(std::move(lineEnds)), _columns(width + 1),
+      _rows(static_cast<int>(_lineEnds.size()) + 1)
+{}
+
+std::optional<std::string_view> CellGrid::Text(int column, int row) const
 {
-    size_t width = 0;
-    for (const auto& fields : _lines)
-        width = std::max(width, fields.size());
-    _columns = CountPlusOne(width);
-    _rows = CountPlusOne(_lines.size());
+    if (column < 0 || column >= Width(row))
+        return std::nullopt;
+    const Span span = _fields[FirstField(row) + static_cast<std::uint32_t>(column)];
+    return std::string_view(_page.data() + span.offset, span.length);
 }
 
-const std::string* CellGrid::Text(int column, int row) const
+int CellGrid::Width(int row) const
 {
-    if (row < 0 || column < 0 || static_cast<size_t>(row) >= _lines.size())
-        return nullptr;
-    const auto& fields = _lines[static_cast<size_t>(row)];
-    if (static_cast<size_t>(column) >= fields.size())
-        return nullptr;
-    return &fields[static_cast<size_t>(column)];
+    if (row < 0 || static_cast<size_t>(row) >= _lineEnds.size())
+        return 0;
+    return static_cast<int>(_lineEnds[static_cast<size_t>(row)] - FirstField(row));
 }
 
 } // namespace Sheets

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <stdexcept>
 
 namespace Sheets {
 namespace {
@@ -52,6 +53,10 @@ void SheetData::OnDownloadSuccess(const std::string& data)
     try {
         UpdateData(data);
         _lastFetchSuccessful = true;
+    } catch (const std::length_error& error) {
+        // A page too large for a grid is refused before any reader could log why.
+        Debug::LogError(error.what());
+        _lastFetchSuccessful = false;
     } catch (...) {
         _lastFetchSuccessful = false;
     }
@@ -64,7 +69,7 @@ void SheetData::OnDownloadError(const std::string& error)
 
 void SheetData::UpdateData(std::string_view data)
 {
-    _cells = std::make_shared<const CellGrid>(CVSLoader::SplitCsvGrid(data));
+    _cells = std::make_shared<const CellGrid>(CVSLoader::SplitCsvGrid(std::string(data)));
     Base.emplace(_cells);
     Int.emplace(_cells);
     Float.emplace(_cells);

@@ -20,8 +20,10 @@ namespace Sheets {
 // String and Base into locals first, and assigns its own stored fields only after the last read has
 // returned. A read of a column whose header key is not on the page throws std::out_of_range (after
 // logging the missing key); the exception leaves UpdateSheetData before anything was assigned, so
-// the table stays exactly as it was. After a download, the refill catches any exception from the
-// update and records the fetch as unsuccessful; UpdateData called directly passes it on.
+// the table stays exactly as it was. A page too large for a grid throws std::length_error before
+// UpdateSheetData is called, and the table stays as it was too. After a download, the refill catches
+// any exception from the update, logs the size of a page too large, and records the fetch as
+// unsuccessful; UpdateData called directly passes it on.
 class SheetData
 {
 public:

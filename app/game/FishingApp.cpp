@@ -56,9 +56,9 @@ int FishingApp::Run()
     if (_options.report && !RunReport::Write(*_options.report, *sent))
         result = 1;
     engine.Shutdown();
+    // The services belong to this run: the engine resets them as it goes, so a later run in the same
+    // process starts them anew.
     AnalyticsService::Flush();
-    // The services belong to this run; a later run in the same process starts them anew.
-    AnalyticsService::Reset();
     return result;
 }
 

@@ -4,14 +4,10 @@
 //   fishing-sheets refill TABLE (--sheet ID [--page ID] [--host HOST] | --csv FILE) [--data-dir DIR]
 //                               refills a configuration asset from a sheet page or a CSV file and
 //                               writes it back only when the refill succeeded.
+#include "app/sheets/GridCommand.h"
 #include "app/sheets/RefillCommand.h"
-#include "sheets/CVSLoader.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -27,39 +23,9 @@ struct Command
     int (*run)(const Arguments& arguments);
 };
 
-int Fail(const std::string& message)
-{
-    std::cerr << "fishing-sheets: " << message << '\n';
-    return 1;
-}
-
-nlohmann::ordered_json GridJson(const Sheets::CellGrid& grid)
-{
-    auto columns = nlohmann::ordered_json::array();
-    for (int column = 0; column < grid.columns(); ++column) {
-        auto cells = nlohmann::ordered_json::array();
-        for (int row = 0; row < grid.rows(); ++row) {
-            const std::string* text = grid.Text(column, row);
-            cells.push_back(text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr));
-        }
-        columns.push_back(std::move(cells));
-    }
-    return columns;
-}
-
 int Grid(const Arguments& arguments)
 {
-    if (arguments.size() != 1)
-        return Fail("usage: fishing-sheets grid FILE");
-    std::ifstream file(arguments[0], std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf()))
-        return Fail("cannot read '" + arguments[0] + "'");
-    const Sheets::CellGrid grid = Sheets::CVSLoader::SplitCsvGrid(text.str());
-    // Pages are UTF-8; a byte that is not shows as U+FFFD rather than stopping the output.
-    std::cout << GridJson(grid).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-              << '\n';
-    return std::cout ? 0 : Fail("cannot write the grid");
+    return GridCommand(std::cout, std::cerr).Run(arguments);
 }
 
 int Refill(const Arguments& arguments)

@@ -2,6 +2,7 @@
 
 #include "engine/analytics/AnalyticsSettings.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PerRun.h"
 
 #include <optional>
 #include <utility>
@@ -14,9 +15,10 @@ struct ServiceState
     bool droppedWarned = false;
 };
 
+// The service belongs to the run; the next engine starts without a sink or an activation.
 ServiceState& State()
 {
-    static ServiceState state;
+    static PerRun<ServiceState> state;
     return state;
 }
 } // namespace

@@ -1,12 +1,14 @@
 #include "engine/core/DateTime.h"
 
+#include "engine/core/PerRun.h"
+
 #include <cstdio>
 #include <ctime>
 
 namespace {
 std::optional<DateTime::Clock::time_point>& Override()
 {
-    static std::optional<DateTime::Clock::time_point> now;
+    static PerRun<std::optional<DateTime::Clock::time_point>> now;
     return now;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Template.h"
 
 #include <algorithm>
@@ -28,10 +29,12 @@ Engine::Engine()
 Engine::~Engine()
 {
     _threadPool.reset();
+    RunState::Reset(RunState::Phase::BeforeObjectsGo);
     Shutdown();
     _routines.StopAll();
     _systems.clear();
     g_current = nullptr;
+    RunState::Reset(RunState::Phase::AfterObjectsGo);
 }
 
 Engine& Engine::Current()

@@ -32,7 +32,8 @@ struct ApplicationState
 };
 
 // One running game: the object registry, the frame loop, scenes, clocks and services. Exactly one
-// engine exists at a time; the static facades (Time, SceneManager, ...) read the current one.
+// engine exists at a time; the static facades (Time, SceneManager, ...) read the current one. When
+// it is destroyed it resets the run's state (RunState) around the destruction of its objects.
 class Engine
 {
 public:

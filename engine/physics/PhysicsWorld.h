@@ -23,6 +23,11 @@ class Rigidbody;
 // component of both colliders' objects and, for a collider on a child of its rigid body, of the
 // body's object too. A collider that is switched off or destroyed leaves its contacts without an exit
 // message; when it returns, its overlaps are entered anew.
+//
+// The parts live in detail/, which nothing outside this module includes: the rules of who touches
+// whom (CollisionRules, BulletContactHooks), the sync of components into Bullet (WorldSync), the
+// step (BodyMotion) and its contacts (ContactTracker, ContactDispatch), and the queries
+// (WorldQueries with its collectors).
 class PhysicsWorld : public EngineSystem
 {
 public:

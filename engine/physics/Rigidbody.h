@@ -9,6 +9,11 @@
 
 #include <optional>
 
+namespace PhysicsDetail {
+class BodyMotion;
+class WorldSync;
+} // namespace PhysicsDetail
+
 // Moves its object by simulated physics. The colliders on its object and on children without a
 // rigid body of their own form its shape. Settings are read at every physics step; forces added
 // between two steps act in the next one.
@@ -77,7 +82,10 @@ public:
     void OnDisable() override;
 
 private:
+    // The simulation reads the collected forces and writes the results of each step back.
     friend class PhysicsWorld;
+    friend class PhysicsDetail::WorldSync;
+    friend class PhysicsDetail::BodyMotion;
 
     float safeMass() const;
     void RequestWake();

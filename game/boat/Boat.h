@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 
 // The drivable boat. The islands and the bottom panel ask only whether someone drives it; boarding
@@ -10,7 +11,7 @@ class Boat : public Behaviour
 {
 public:
     // Raised when someone boards.
-    static inline Event<> OnSit;
+    static inline PerRun<Event<>> OnSit;
 
     // The boat most recently started; none once that boat is destroyed, until another one starts.
     static Boat* Instance() { return _instance.get(); }

@@ -1,5 +1,6 @@
 #include "game/configs/ConfigAssets.h"
 
+#include "engine/core/ProgramFolders.h"
 #include "game/configs/Configs.h"
 
 #include <nlohmann/json.hpp>
@@ -59,8 +60,10 @@ bool LogWriteError(const std::filesystem::path& file, const std::string& reason)
 std::filesystem::path ConfigAssets::DataDir()
 {
     const char* overridden = std::getenv("FISHING_CONTENT_DIR");
-    const std::filesystem::path content = overridden && *overridden ? overridden : FISHING_CONTENT_DIR;
-    return content / "data";
+    if (overridden && *overridden)
+        return std::filesystem::path(overridden) / "data";
+    return ProgramFolders::Find("fishing", "content/data",
+                                std::filesystem::path(FISHING_CONTENT_DIR) / "data");
 }
 
 ConfigAssets ConfigAssets::Load(const std::filesystem::path& dataDir)

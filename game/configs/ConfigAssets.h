@@ -27,8 +27,9 @@ public:
     static constexpr const char* kBoatFile = "boats.json";
     static constexpr const char* kRareFile = "rarities.json";
 
-    // content/data of the source tree, or of the folder named by the environment variable
-    // FISHING_CONTENT_DIR when it is set.
+    // data/ of the folder named by the environment variable FISHING_CONTENT_DIR when it is set, else
+    // content/data beside the executable, else share/fishing/content/data of the install prefix,
+    // else content/data of the source tree.
     static std::filesystem::path DataDir();
 
     // Reads all five assets from the folder; every table is there, empty where its file failed.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 #include "game/configs/RodConfig.h"
 #include "game/fishing/FishingState.h"
@@ -23,9 +24,9 @@ class FishingController : public Behaviour
 {
 public:
     // The throw-power slider has opened.
-    static inline Event<> OnFishingStart;
+    static inline PerRun<Event<>> OnFishingStart;
     // An attempt has ended, whichever way (also a quick tap, with no start before it).
-    static inline Event<> OnFishingFinish;
+    static inline PerRun<Event<>> OnFishingFinish;
 
     // Rod in the hands and tap zone shown when on, rod on the back when off.
     void ChangeFishingMode(bool value);

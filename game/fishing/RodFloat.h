@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 
 class Collider;
@@ -13,7 +14,7 @@ class RodFloat : public Behaviour
 {
 public:
     // Raised once per landing, with whether the surface is water.
-    static inline Event<bool> OnFloatOnSurface;
+    static inline PerRun<Event<bool>> OnFloatOnSurface;
 
     // Launches from the given transform (the rod tip), along its forward direction raised by
     // `throwAngle`, with an impulse of `power`.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/PerRun.h"
+
 #include <optional>
 #include <string>
 
@@ -10,5 +12,5 @@ public:
     static bool IsBought(const std::string& id);
 
     // The boat that the boat shop has put into the world, if any.
-    static inline std::optional<std::string> SpawnedBoat;
+    static inline PerRun<std::optional<std::string>> SpawnedBoat;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
 #include "game/main/SaveData.h"
 
 #include <optional>
@@ -15,6 +16,6 @@ public:
     static void Remove(const std::string& id, float weight);
     static void RemoveAll();
 
-    static inline std::optional<SaveData::FishData> CurrentFish;
-    static inline Event<> OnFishCountChanged;
+    static inline PerRun<std::optional<SaveData::FishData>> CurrentFish;
+    static inline PerRun<Event<>> OnFishCountChanged;
 };

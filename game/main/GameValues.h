@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
 
 // Money and stars of the record. Nothing here checks a balance: callers compare before they spend.
 class GameValues
@@ -11,6 +12,6 @@ public:
     static void AddStars(int value);
     static void SubstractStars(int value);
 
-    static inline Event<> OnMoneyChanged;
-    static inline Event<> OnStarsChanged;
+    static inline PerRun<Event<>> OnMoneyChanged;
+    static inline PerRun<Event<>> OnStarsChanged;
 };

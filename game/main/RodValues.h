@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
 
 #include <string>
 
@@ -11,6 +12,6 @@ public:
     static void EquipRod(const std::string& id);
     static bool IsBought(const std::string& id);
 
-    static inline Event<> OnRodBought;
-    static inline Event<> OnRodEquip;
+    static inline PerRun<Event<>> OnRodBought;
+    static inline PerRun<Event<>> OnRodEquip;
 };

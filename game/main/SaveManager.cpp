@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerRun.h"
 #include "engine/storage/JsonError.h"
 #include "engine/storage/JsonUtility.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -13,7 +14,7 @@
 namespace {
 std::unique_ptr<SaveData>& Record()
 {
-    static std::unique_ptr<SaveData> record;
+    static PerRun<std::unique_ptr<SaveData>> record;
     return record;
 }
 

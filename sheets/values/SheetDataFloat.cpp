@@ -92,7 +92,7 @@ std::optional<float> ParseFloat(std::string_view text)
 } // namespace
 
 // A decimal comma reads as a decimal point; numbers always follow the invariant culture.
-float SheetDataFloat::Parse(const std::string& str) const
+float SheetDataFloat::Parse(std::string_view str) const
 {
     std::string cleaned = RemoveNoBreakSpaces(str);
     std::replace(cleaned.begin(), cleaned.end(), ',', '.');

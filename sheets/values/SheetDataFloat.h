@@ -9,7 +9,7 @@ class SheetDataFloat final : public SheetDataValue<float>
 public:
     using SheetDataValue<float>::SheetDataValue;
 
-    float Parse(const std::string& str) const override;
+    float Parse(std::string_view str) const override;
 };
 
 } // namespace Sheets::Values

@@ -37,7 +37,7 @@ std::optional<int> ParseInteger(std::string_view text)
 }
 } // namespace
 
-int SheetDataInt::Parse(const std::string& str) const
+int SheetDataInt::Parse(std::string_view str) const
 {
     const std::string cleaned = RemoveNoBreakSpaces(str);
     if (const auto value = ParseInteger(cleaned))

@@ -9,7 +9,7 @@ class SheetDataInt final : public SheetDataValue<int>
 public:
     using SheetDataValue<int>::SheetDataValue;
 
-    int Parse(const std::string& str) const override;
+    int Parse(std::string_view str) const override;
 };
 
 } // namespace Sheets::Values

@@ -3,9 +3,9 @@
 namespace Sheets::Values {
 
 // Cell texts are used as they stand: nothing is trimmed or removed.
-std::string SheetDataString::Parse(const std::string& str) const
+std::string SheetDataString::Parse(std::string_view str) const
 {
-    return str;
+    return std::string(str);
 }
 
 } // namespace Sheets::Values

@@ -9,7 +9,7 @@ class SheetDataString final : public SheetDataValue<std::string>
 public:
     using SheetDataValue<std::string>::SheetDataValue;
 
-    std::string Parse(const std::string& str) const override;
+    std::string Parse(std::string_view str) const override;
 };
 
 } // namespace Sheets::Values

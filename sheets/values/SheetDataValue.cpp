@@ -18,15 +18,15 @@ CellPosition SheetDataValue<void>::FindKey(std::string_view key, bool errorIfNot
 CellPosition SheetDataValue<void>::FindKey(std::string_view key, CellPosition rangeMin, CellPosition rangeMax,
                                            bool errorIfNotFound) const
 {
-    // Cells before column or row 0 hold no text, so a negative start searches from 0.
-    const int lastColumn = std::min(rangeMax.x, pageColumns() - 1);
+    // Cells before column or row 0 hold no text, so a negative start searches from 0. Only a row's
+    // fields hold text, so the search visits no more cells than the page has fields, however wide
+    // its widest line.
     const int lastRow = std::min(rangeMax.y, pageRows() - 1);
     for (int row = std::max(rangeMin.y, 0); row <= lastRow; ++row) {
-        for (int column = std::max(rangeMin.x, 0); column <= lastColumn; ++column) {
-            const std::string* text = _cells->Text(column, row);
-            if (text && *text == key)
+        const int lastColumn = std::min(rangeMax.x, _cells->Width(row) - 1);
+        for (int column = std::max(rangeMin.x, 0); column <= lastColumn; ++column)
+            if (_cells->Text(column, row) == key)
                 return {column, row};
-        }
     }
     if (errorIfNotFound)
         Debug::LogError(Format("Not have cell with key: '{0}'", key));

@@ -41,10 +41,9 @@ public:
     std::vector<CellPosition> GetArrayVertical(CellPosition startCell, bool breakOnNull = true) const;
 
 protected:
-    // The page's real cells: the grid without its extra last column and row.
-    int pageColumns() const { return _cells->columns() - 1; }
+    // The page's real rows: the grid without its extra last row.
     int pageRows() const { return _cells->rows() - 1; }
-    static bool IsEmpty(const std::string* text) { return !text || text->empty(); }
+    static bool IsEmpty(std::optional<std::string_view> text) { return !text || text->empty(); }
 
     const std::shared_ptr<const CellGrid> _cells;
 };
@@ -57,7 +56,7 @@ public:
     virtual ~SheetDataValue() = default;
 
     // The text of one cell as a T.
-    virtual T Parse(const std::string& str) const = 0;
+    virtual T Parse(std::string_view str) const = 0;
 
     // One value per cell that the untyped walk below the key finds.
     std::vector<T> GetArrayVertical(std::string_view key, bool breakOnNull = true) const
@@ -83,8 +82,9 @@ public:
         if (keyCell == kCellNotFound)
             return std::nullopt;
         std::vector<T> values;
-        for (int column = keyCell.x + 1; column < pageColumns(); ++column) {
-            const std::string* text = _cells->Text(column, keyCell.y);
+        // Cells right of the row's fields hold no text.
+        for (int column = keyCell.x + 1; column < _cells->Width(keyCell.y); ++column) {
+            const std::optional<std::string_view> text = _cells->Text(column, keyCell.y);
             if (IsEmpty(text)) {
                 if (breakOnNull)
                     break;

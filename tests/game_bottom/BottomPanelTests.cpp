@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
 #include "game/main/FishValues.h"
+#include "game/main/SaveManager.h"
 #include "tests/game_bottom/BottomTest.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/main/RodValues.h"
+#include "game/main/SaveManager.h"
 #include "game/ui/rodpopup/RodSlot.h"
 #include "tests/game_bottom/BottomTest.h"
 

@@ -124,6 +124,24 @@ TEST_F(SheetDataTest, DownloadedPageWithoutColumnIsUnsuccessfulFetch)
     EXPECT_TRUE(log.Contains(LogType::Error, "Not have cell with key: 'price'"));
 }
 
+TEST_F(SheetDataTest, DownloadedPageTooLargeForAGridIsRefusedWithItsSize)
+{
+    table.UpdateData(kFishPage);
+    // 80 KB whose grid would be 400 million cells: one line of 20000 fields, 20000 short lines.
+    std::string page;
+    for (int i = 0; i < 20000; ++i)
+        page += i == 0 ? "a" : ",a";
+    for (int i = 0; i < 20001; ++i)
+        page += "\na";
+    SetPage("fish/3", page);
+    Refill();
+    EXPECT_FALSE(table.lastFetchSuccessful());
+    EXPECT_EQ(table.rows(), kFish);
+    EXPECT_TRUE(log.Contains(LogType::Error,
+                             "The CSV page is too large: its grid would have 20001 columns x "
+                             "20003 rows = 400080003 cells, more than the 20000000 a page may have"));
+}
+
 TEST_F(SheetDataTest, FailedDownloadKeepsTableAndFetchRecord)
 {
     table.UpdateData(kFishPage);

@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 
 std::shared_ptr<const Sheets::CellGrid> Page(std::string_view csv)
 {
-    return std::make_shared<const Sheets::CellGrid>(CVSLoader::SplitCsvGrid(csv));
+    return std::make_shared<const Sheets::CellGrid>(CVSLoader::SplitCsvGrid(std::string(csv)));
 }
 
 TEST(SheetDataValueTest, KeySearchFindsTopmostRowThenLeftmostCell)

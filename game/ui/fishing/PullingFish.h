@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -21,7 +22,7 @@ class PullingFish : public Behaviour
 {
 public:
     // The pull's result (true: caught), raised once per pull, before the widget hides itself.
-    static inline Event<bool> OnFinish;
+    static inline PerRun<Event<bool>> OnFinish;
 
     // Shows the widget and starts a pull: frame and marker in the middle, progress at 0.4. The
     // frame's speed and the marker's smoothing velocity carry over from the previous pull.

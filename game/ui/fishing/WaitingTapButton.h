@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 
 class Button;
@@ -15,7 +16,7 @@ class WaitingTapButton : public Behaviour
 public:
     // The stage's result (true: the fish bit), raised before the widget hides itself, so the next
     // stage can begin inside the tap that ended this one.
-    static inline Event<bool> OnFinish;
+    static inline PerRun<Event<bool>> OnFinish;
 
     // Shows the widget and starts a bite stage with the equipped rod's bait time.
     void StartWait();

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/core/PerRun.h"
 #include "engine/render/Sprite.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-// The pictures behind the tables' icon names. The content installs the source of the pictures;
-// without one, or for a name it does not know, an icon is a sprite of that name with no texture.
+// The pictures behind the tables' icon names. The content installs the source of the pictures for
+// each run; without one, or for a name it does not know, an icon is a sprite of that name with no texture.
 class IconSprites
 {
 public:
@@ -17,5 +18,5 @@ public:
     static std::shared_ptr<const Sprite> Get(const std::string& name);
 
 private:
-    static inline Source _source;
+    static inline PerRun<Source> _source;
 };

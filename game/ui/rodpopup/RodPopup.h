@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 
 class Button;
@@ -12,7 +13,7 @@ class RodPopup : public Behaviour
 {
 public:
     // Raised whenever the popup goes away, whatever hid it.
-    static inline Event<> OnClose;
+    static inline PerRun<Event<>> OnClose;
 
     void Show();
 

@@ -1,14 +1,16 @@
-#include "engine/physics/ColliderShape.h"
+#include "engine/physics/detail/ColliderShape.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/detail/PhysicsMath.h"
 
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 
+namespace PhysicsDetail {
 namespace {
 // Bullet misbehaves on shapes without extent; sizes below this are raised to it.
 constexpr float kMinExtent = 1e-4f;
@@ -17,11 +19,6 @@ constexpr float kBoxMargin = 0.04f;
 // Hulls grow by their margin, so it is kept small.
 constexpr float kHullMargin = 0.01f;
 constexpr float kPi = 3.14159265358979f;
-
-btVector3 ToBt(const Vector3& v)
-{
-    return {v.x, v.y, v.z};
-}
 
 // Everything a shape is built from; a different key means a new shape.
 std::vector<double> KeyOf(const Collider& collider)
@@ -185,3 +182,5 @@ float ColliderShape::volume() const
 {
     return std::max(_parts->volume, 1e-9f);
 }
+
+} // namespace PhysicsDetail

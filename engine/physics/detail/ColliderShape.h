@@ -6,6 +6,8 @@
 class btCollisionShape;
 class Collider;
 
+namespace PhysicsDetail {
+
 // The Bullet shape of one collider's geometry at its current world scale, in the collider's own
 // frame (its centre and pose are not part of it). Tagged with the collider's id so that contacts
 // inside compound bodies can be traced back to their collider.
@@ -31,3 +33,5 @@ private:
     explicit ColliderShape(std::unique_ptr<Parts> parts);
     std::unique_ptr<Parts> _parts;
 };
+
+} // namespace PhysicsDetail

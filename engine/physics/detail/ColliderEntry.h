@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/physics/detail/ColliderShape.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <functional>
+#include <memory>
+
+class Collider;
+
+namespace PhysicsDetail {
+
+struct BodyEntry;
+
+// An enabled collider as the simulation keeps it: its Bullet shape, its object in the query world
+// and, while it belongs to no rigid body and is solid, its static object in the dynamics world.
+struct ColliderEntry
+{
+    Collider* collider = nullptr;
+    // Unique for the life of the world, so a collider switched off and on again is a new entry.
+    int id = 0;
+    std::unique_ptr<ColliderShape> shape;
+    std::unique_ptr<btCollisionObject> queryObject = std::make_unique<btCollisionObject>();
+    bool inQueryWorld = false;
+    std::unique_ptr<btCollisionObject> staticObject;
+    BodyEntry* body = nullptr;
+    bool trigger = false;
+    int layer = 0;
+    btTransform pose = btTransform::getIdentity();
+};
+
+// Which colliders a contact test or a cast takes.
+using EntryFilter = std::function<bool(const ColliderEntry&)>;
+
+// The entry behind an object of the query world; null for an object that is not a collider's.
+inline const ColliderEntry* EntryOfObject(const btCollisionObject* object)
+{
+    return static_cast<const ColliderEntry*>(object->getUserPointer());
+}
+
+inline const ColliderEntry* EntryOfProxy(const btBroadphaseProxy* proxy)
+{
+    return EntryOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+} // namespace PhysicsDetail
