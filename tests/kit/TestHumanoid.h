@@ -129,9 +129,9 @@ struct TestHumanoid
         head = &Bone("Head", spine, {0, 0.4f, 0});
         head->gameObject().AddComponent<SphereCollider>().radius = 0.12f;
         Transform& leftFoot = Joint("LeftFoot", hips, {-0.1f, -0.9f, 0});
-        Joint("LeftToes", &leftFoot, {0, 0, 0.12f});
+        Joint("LeftToes", &leftFoot, {0, -0.05f, 0});
         Transform& rightFoot = Joint("RightFoot", hips, {0.1f, -0.9f, 0});
-        Joint("RightToes", &rightFoot, {0, 0, 0.12f});
+        Joint("RightToes", &rightFoot, {0, -0.05f, 0});
 
         // The bones exist before the animator looks them up.
         animator =
