@@ -15,14 +15,6 @@ protected:
         core.OnWeaponSwitch.Add([this] { ++switched; });
     }
 
-    // High above the slab with the given fall speed, and water that surface above the model.
-    void FallInto(float fallSpeed, float surfaceAboveModel)
-    {
-        humanoid.model->transform().SetPosition({0, 20, 0});
-        body.SetVelocity({0, fallSpeed, 0});
-        Water(20 + surfaceAboveModel);
-    }
-
     int entered = 0;
     int left = 0;
     int switched = 0;
@@ -76,22 +68,28 @@ TEST_F(HumanoidSwimTest, ShallowWaterEndsSwimmingAndNoWaterAtAllChangesNothing)
     EXPECT_EQ(left, 1);
 }
 
-TEST_F(HumanoidSwimTest, FallingInFastSplashes)
+TEST_F(HumanoidSwimTest, OnlyFallingInFasterThanSixSplashes)
 {
-    Frames();
-    FallInto(-8.0f, 1.3f);
-    Frames();
-    ASSERT_TRUE(core.isSwimming);
-    EXPECT_EQ(TimesPlayed("splash"), 1);
-}
-
-TEST_F(HumanoidSwimTest, SlippingInQuietlyMakesNoSplash)
-{
-    Frames();
-    FallInto(-5.0f, 1.3f);
-    Frames();
-    ASSERT_TRUE(core.isSwimming);
-    EXPECT_EQ(TimesPlayed("splash"), 0);
+    struct Case
+    {
+        float fallSpeed;
+        int splashes;
+    };
+    for (const Case c : {Case{-8.0f, 1}, Case{-5.0f, 0}}) {
+        // A fresh scene per case; the fixture's own humanoid goes with the old one.
+        engine.reset();
+        engine = std::make_unique<Engine>();
+        TestLayers::Install();
+        TestHumanoid diver(Vector3::zero());
+        diver.core->advancedSettings.splashAudio = TestHumanoid::Clip("splash");
+        Step(1, kStep);
+        diver.model->transform().SetPosition({0, 20, 0});
+        diver.body->SetVelocity({0, c.fallSpeed, 0});
+        Water(21.3f);
+        Step(1, kStep);
+        ASSERT_TRUE(diver.core->isSwimming);
+        EXPECT_EQ(TimesPlayed("splash"), c.splashes) << "falling at " << c.fallSpeed;
+    }
 }
 
 TEST_F(HumanoidSwimTest, RagdollFallingIntoWaterSplashesAndGetsUpHoweverFastItMoves)
