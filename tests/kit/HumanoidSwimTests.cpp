@@ -130,6 +130,7 @@ TEST_F(HumanoidSwimTest, SwimLoopPlaysWhileMovingAndPlaysOutWhenStopping)
     core.moveAxis = Vector3::zero();
     Frames();
     EXPECT_FALSE(source.loop);
+    EXPECT_FALSE(Sound().played[0].loop) << "the playing voice plays out its pass";
 
     core.moveAxis = {1, 0, 0};
     Frames();
