@@ -79,11 +79,6 @@ constexpr float kRagdollFallSpeed = -15.0f;
 // The hips must have slowed below this before the body gets up on land.
 constexpr float kGetUpHipsSpeed = 1.0f;
 constexpr float kRagdollVelocityFactor = 1.5f;
-
-float Toward(float from, float to, float factor)
-{
-    return from + (to - from) * Mathf::Clamp01(factor);
-}
 } // namespace
 
 void HumanoidCore::Start()
@@ -117,7 +112,7 @@ void HumanoidCore::Update()
     RagdollWhenFall();
     TrackRagdollRoot();
     SwimLogic();
-    recoil = Toward(recoil, 0.0f, Time::deltaTime() * kRecoilDecayRate);
+    recoil = Mathf::Lerp(recoil, 0.0f, Time::deltaTime() * kRecoilDecayRate);
 }
 
 void HumanoidCore::FixedUpdate()
@@ -183,7 +178,7 @@ bool HumanoidCore::IsRagdolled() const
 void HumanoidCore::MoveAnimatorFloat(int id, float target, float rate)
 {
     const float value = playerAnimator->GetFloat(id);
-    playerAnimator->SetFloat(id, Toward(value, target, Time::deltaTime() * rate));
+    playerAnimator->SetFloat(id, Mathf::Lerp(value, target, Time::deltaTime() * rate));
 }
 
 // ---- Sensing and the animator -----------------------------------------------------------------------
@@ -304,7 +299,7 @@ void HumanoidCore::SetGroundVelocity(float speed)
 
 void HumanoidCore::LerpSpeed(float final)
 {
-    runKeyPressed = Toward(runKeyPressed, final, Time::deltaTime() * kRunBlendRate);
+    runKeyPressed = Mathf::Lerp(runKeyPressed, final, Time::deltaTime() * kRunBlendRate);
 }
 
 void HumanoidCore::GravityPhysics()
@@ -353,7 +348,7 @@ void HumanoidCore::Crouch()
     if (CeilingAbove(kCeilingClearance))
         crouch = true;
     const float target = crouch ? playerSettings.crouchHeight : CharacterHeight;
-    capsuleSize = Toward(capsuleSize, target, Time::deltaTime() * kCapsuleRate);
+    capsuleSize = Mathf::Lerp(capsuleSize, target, Time::deltaTime() * kCapsuleRate);
     capsuleCollider->center = {0.0f, capsuleSize * kCapsuleCentreFactor, 0.0f};
     capsuleCollider->height = capsuleSize * kCapsuleHeightFactor;
 }
