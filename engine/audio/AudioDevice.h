@@ -17,6 +17,8 @@ public:
     virtual int Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVoiceVolume(int voice, float volume) = 0;
+    // A loop switched off plays out the pass under way and ends; switched on, the voice loops on.
+    virtual void SetVoiceLoop(int voice, bool loop) = 0;
     virtual void SetMasterVolume(float volume) = 0;
 };
 
@@ -35,6 +37,8 @@ public:
     int Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop) override;
     void Stop(int voice) override;
     void SetVoiceVolume(int, float) override {}
+    // The recorded sound of the voice takes the new setting.
+    void SetVoiceLoop(int voice, bool loop) override;
     void SetMasterVolume(float volume) override { masterVolume = volume; }
 
     std::vector<PlayedSound> played;

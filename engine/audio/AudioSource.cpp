@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 void AudioSource::Play()
 {
     Stop();
@@ -11,7 +13,24 @@ void AudioSource::Play()
         return;
     _voice = AudioSystem::Get().device().Play(clip, volume, pitch, loop);
     _startTime = Time::state().realtimeSinceStartup;
+    _passSeconds = clip->length() / (pitch > 0.0f ? pitch : 1.0f);
+    _voiceLoops = loop;
+    _endTime = _startTime + _passSeconds;
     _playing = true;
+}
+
+void AudioSource::Update()
+{
+    if (!_playing || loop == _voiceLoops)
+        return;
+    if (!loop) {
+        // The voice ends where the pass under way does.
+        const double elapsed = Time::state().realtimeSinceStartup - _startTime;
+        const double passes = _passSeconds > 0.0 ? std::floor(elapsed / _passSeconds) + 1.0 : 0.0;
+        _endTime = _startTime + passes * _passSeconds;
+    }
+    AudioSystem::Get().device().SetVoiceLoop(_voice, loop);
+    _voiceLoops = loop;
 }
 
 void AudioSource::Stop()
@@ -32,10 +51,7 @@ bool AudioSource::isPlaying() const
 {
     if (!_playing || !clip)
         return false;
-    if (loop)
-        return true;
-    const double elapsed = Time::state().realtimeSinceStartup - _startTime;
-    return elapsed * (pitch > 0.0f ? pitch : 1.0f) < clip->length();
+    return _voiceLoops || Time::state().realtimeSinceStartup < _endTime;
 }
 
 void AudioSource::OnEnable()

@@ -40,6 +40,13 @@ void AudioMixer::SetVoiceVolume(int voice, float volume)
             v.volume = SafeVolume(volume);
 }
 
+void AudioMixer::SetVoiceLoop(int voice, bool loop)
+{
+    for (Voice& v : _voices)
+        if (v.id == voice)
+            v.loop = loop;
+}
+
 void AudioMixer::SetMasterVolume(float volume)
 {
     _masterVolume = SafeVolume(volume);

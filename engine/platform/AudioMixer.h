@@ -18,6 +18,7 @@ public:
     int Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop);
     void Stop(int voice);
     void SetVoiceVolume(int voice, float volume);
+    void SetVoiceLoop(int voice, bool loop);
     void SetMasterVolume(float volume);
     int voiceCount() const { return static_cast<int>(_voices.size()); }
 

@@ -79,6 +79,12 @@ void SdlAudioDevice::SetVoiceVolume(int voice, float volume)
     _mixer.SetVoiceVolume(voice, volume);
 }
 
+void SdlAudioDevice::SetVoiceLoop(int voice, bool loop)
+{
+    AudioLock lock(_device);
+    _mixer.SetVoiceLoop(voice, loop);
+}
+
 void SdlAudioDevice::SetMasterVolume(float volume)
 {
     AudioLock lock(_device);

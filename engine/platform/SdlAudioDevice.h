@@ -17,6 +17,7 @@ public:
     int Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop) override;
     void Stop(int voice) override;
     void SetVoiceVolume(int voice, float volume) override;
+    void SetVoiceLoop(int voice, bool loop) override;
     void SetMasterVolume(float volume) override;
 
 private:

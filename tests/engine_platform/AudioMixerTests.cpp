@@ -74,6 +74,16 @@ TEST(AudioMixerTest, LoopingVoiceWrapsAroundUntilStopped)
     ExpectFrames(Mix(mixer, 1), {0.0f, 0.0f});
 }
 
+TEST(AudioMixerTest, LoopSwitchedOffPlaysOutThePassUnderWay)
+{
+    AudioMixer mixer(kRate);
+    const int voice = mixer.Play(Clip({0.1f, 0.2f}), 1.0f, 1.0f, true);
+    ExpectFrames(Mix(mixer, 3), {0.1f, 0.1f, 0.2f, 0.2f, 0.1f, 0.1f});
+    mixer.SetVoiceLoop(voice, false);
+    ExpectFrames(Mix(mixer, 2), {0.2f, 0.2f, 0.0f, 0.0f});
+    EXPECT_EQ(mixer.voiceCount(), 0);
+}
+
 TEST(AudioMixerTest, StopAndVolumeChangesReachOnlyTheirOwnVoice)
 {
     AudioMixer mixer(kRate);
