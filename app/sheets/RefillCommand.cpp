@@ -83,8 +83,11 @@ int RefillCommand::Run(const std::vector<std::string>& arguments)
     try {
         parsed = RefillArguments::Parse(arguments);
     } catch (const std::invalid_argument& error) {
-        return Fail(kBadArguments,
-                    Format("{0}\nusage: fishing-sheets {1}", error.what(), RefillArguments::kUsage));
+        return Fail(kBadArguments, Format("{0}\n{1}", error.what(), Usage()));
+    }
+    if (parsed.showHelp) {
+        _out << Usage();
+        return kRefilled;
     }
     std::optional<RefillTable> refill = RefillTable::Find(parsed.table);
     if (!refill)
@@ -107,6 +110,14 @@ int RefillCommand::Run(const std::vector<std::string>& arguments)
     if (failure)
         return Fail(kFailed, Format("the refill of '{0}' failed, '{1}' is unchanged: {2}", parsed.table,
                                     file.string(), *failure));
+    const std::vector<std::string> problems = refill->PageProblems();
+    if (!problems.empty()) {
+        std::string listed;
+        for (const std::string& problem : problems)
+            listed += "\n  " + problem;
+        return Fail(kFailed, Format("the page is refused, '{0}' is unchanged:{1}", file.string(), listed));
+    }
+    WarnOfMovedIds(*refill, idsBefore);
     if (!refill->Write(file))
         return Fail(kFailed, Format("cannot write '{0}', the old file stays", file.string()));
     Report(*refill, idsBefore, parsed, file);
@@ -186,6 +197,28 @@ void RefillCommand::Report(const RefillTable& refill, const std::vector<std::str
     else
         _out << "  fetch: " << refill.table().lastFetchTime() << " UTC, successful\n";
     _out << "  written: " << file.string() << '\n';
+}
+
+void RefillCommand::WarnOfMovedIds(const RefillTable& refill, const std::vector<std::string>& idsBefore)
+{
+    if (refill.editorFields().empty())
+        return;
+    const std::vector<std::string> ids = refill.Ids();
+    for (size_t after = 0; after < ids.size(); ++after) {
+        const auto found = std::find(idsBefore.begin(), idsBefore.end(), ids[after]);
+        const auto before = static_cast<size_t>(found - idsBefore.begin());
+        if (found == idsBefore.end() || before == after)
+            continue;
+        _err << Format("fishing-sheets: warning: '{0}' moves from row {1} to row {2} of the table; the {3} "
+                       "of row {1} stay there\n",
+                       ids[after], before + 1, after + 1, refill.editorFields());
+    }
+}
+
+std::string RefillCommand::Usage()
+{
+    return Format("usage: fishing-sheets {0}\nthe page of each table needs these column headers:\n{1}",
+                  RefillArguments::kUsage, RefillTable::Headers());
 }
 
 int RefillCommand::Fail(int status, const std::string& message)
