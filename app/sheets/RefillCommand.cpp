@@ -4,14 +4,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/core/TextFile.h"
 #include "game/configs/ConfigAssets.h"
 #include "sheets/CVSLoader.h"
 
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -21,17 +20,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kFrameInterval{16};
 // The download waits for as long as the host keeps the connection open; the tool gives up.
 constexpr double kAnswerLimitSeconds = 120.0;
-
-std::optional<std::string> ReadText(const std::string& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    // An empty file is an empty page.
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 // The error lines logged while `log` lived, in order, joined.
 std::string LoggedErrors(const LogCapture& log)
@@ -126,7 +114,8 @@ int RefillCommand::Run(const std::vector<std::string>& arguments)
 
 std::optional<std::string> RefillCommand::RefillFromCsv(RefillTable& refill, const std::string& csvFile)
 {
-    const std::optional<std::string> text = ReadText(csvFile);
+    // An empty file is an empty page, refused by the table for the columns it lacks.
+    const std::optional<std::string> text = TextFile::Read(csvFile);
     if (!text)
         return Format("cannot read the CSV file '{0}'", csvFile);
     const LogCapture log;

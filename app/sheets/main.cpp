@@ -5,13 +5,13 @@
 //                               refills a configuration asset from a sheet page or a CSV file and
 //                               writes it back only when the refill succeeded.
 #include "app/sheets/RefillCommand.h"
+#include "engine/core/TextFile.h"
 #include "sheets/CVSLoader.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -51,11 +51,11 @@ int Grid(const Arguments& arguments)
 {
     if (arguments.size() != 1)
         return Fail("usage: fishing-sheets grid FILE");
-    std::ifstream file(arguments[0], std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf()))
+    // An empty file is an empty page, which has a grid too.
+    const std::optional<std::string> text = TextFile::Read(arguments[0]);
+    if (!text)
         return Fail("cannot read '" + arguments[0] + "'");
-    const Sheets::CellGrid grid = Sheets::CVSLoader::SplitCsvGrid(text.str());
+    const Sheets::CellGrid grid = Sheets::CVSLoader::SplitCsvGrid(*text);
     // Pages are UTF-8; a byte that is not shows as U+FFFD rather than stopping the output.
     std::cout << GridJson(grid).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
               << '\n';

@@ -2,15 +2,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/TextFile.h"
 #include "engine/input/InputSystem.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -151,13 +150,11 @@ InputScript InputScript::Parse(std::string_view json)
 
 InputScript InputScript::Load(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const std::optional<std::string> text = TextFile::Read(path);
+    if (!text)
         throw std::invalid_argument(Format("input script: cannot read {0}", path.string()));
-    std::ostringstream text;
-    text << file.rdbuf();
     try {
-        return Parse(text.str());
+        return Parse(*text);
     } catch (const std::invalid_argument& error) {
         throw std::invalid_argument(Format("{0}: {1}", path.string(), error.what()));
     }
