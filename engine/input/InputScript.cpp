@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/TextFile.h"
 #include "engine/input/InputSystem.h"
+#include "engine/storage/JsonNesting.h"
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +73,9 @@ void AllowOnly(std::size_t index, const Json& entry, std::initializer_list<std::
 
 InputScript InputScript::Parse(std::string_view json)
 {
+    if (!JsonNesting::IsWithinLimit(json))
+        throw std::invalid_argument(
+            Format("input script: the JSON nests deeper than {0} levels", JsonNesting::kLimit));
     Json document;
     try {
         document = Json::parse(json.begin(), json.end());

@@ -38,6 +38,13 @@ void MemoryPrefsBackend::DeleteKey(std::string_view key)
         _values.erase(entry);
 }
 
+void MemoryPrefsBackend::CopyKey(std::string_view from, std::string_view to)
+{
+    const auto entry = _values.find(from);
+    if (entry != _values.end())
+        _values.insert_or_assign(std::string(to), std::variant<int, std::string>(entry->second));
+}
+
 void MemoryPrefsBackend::DeleteAll()
 {
     _values.clear();

@@ -16,6 +16,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    void CopyKey(std::string_view from, std::string_view to) override;
     void DeleteAll() override;
     void Save() override {}
 

@@ -53,6 +53,11 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return value ? std::move(*value) : std::string(defaultValue);
 }
 
+std::optional<std::string> PlayerPrefs::FindString(std::string_view key)
+{
+    return Backend().GetString(key);
+}
+
 void PlayerPrefs::SetString(std::string_view key, std::string_view value)
 {
     Backend().SetString(key, value);
@@ -66,6 +71,11 @@ bool PlayerPrefs::HasKey(std::string_view key)
 void PlayerPrefs::DeleteKey(std::string_view key)
 {
     Backend().DeleteKey(key);
+}
+
+void PlayerPrefs::CopyKey(std::string_view from, std::string_view to)
+{
+    Backend().CopyKey(from, to);
 }
 
 void PlayerPrefs::DeleteAll()

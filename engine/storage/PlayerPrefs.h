@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,14 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    // The text under the key; none when the key is missing or holds something else.
+    static std::optional<std::string> FindString(std::string_view key);
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    // Keeps the value of `from` under `to` too, as it is stored (also a value of neither type, which
+    // another program may have written); nothing when `from` is missing.
+    static void CopyKey(std::string_view from, std::string_view to);
     static void DeleteAll();
     // Every write is already committed in the file store; kept for callers that ask for a flush.
     static void Save();

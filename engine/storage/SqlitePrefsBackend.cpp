@@ -74,7 +74,11 @@ SqlitePrefsBackend::SqlitePrefsBackend(Database database)
     : _database(std::move(database)), _select(Prepare("SELECT value FROM prefs WHERE key = ?1")),
       _upsert(Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value")),
-      _delete(Prepare("DELETE FROM prefs WHERE key = ?1")), _deleteAll(Prepare("DELETE FROM prefs"))
+      _delete(Prepare("DELETE FROM prefs WHERE key = ?1")),
+      // The value is copied inside the store, so that a blob or a real stays what it was.
+      _copy(Prepare("INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1 "
+                    "ON CONFLICT (key) DO UPDATE SET value = excluded.value")),
+      _deleteAll(Prepare("DELETE FROM prefs"))
 {}
 
 void SqlitePrefsBackend::CheckIntegrity(sqlite3* database)
@@ -153,6 +157,14 @@ void SqlitePrefsBackend::DeleteKey(std::string_view key)
     const StatementReset reset{_delete.get()};
     if (!BindText(_delete.get(), 1, key) || sqlite3_step(_delete.get()) != SQLITE_DONE)
         LogFailure(Format("delete key \"{0}\"", key));
+}
+
+void SqlitePrefsBackend::CopyKey(std::string_view from, std::string_view to)
+{
+    const StatementReset reset{_copy.get()};
+    if (!BindText(_copy.get(), 1, from) || !BindText(_copy.get(), 2, to) ||
+        sqlite3_step(_copy.get()) != SQLITE_DONE)
+        LogFailure(Format("copy key \"{0}\" to \"{1}\"", from, to));
 }
 
 void SqlitePrefsBackend::DeleteAll()

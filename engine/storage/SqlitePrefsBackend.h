@@ -25,6 +25,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    void CopyKey(std::string_view from, std::string_view to) override;
     void DeleteAll() override;
     // Writes are committed as they happen; there is nothing left to save.
     void Save() override {}
@@ -53,5 +54,6 @@ private:
     Statement _select;
     Statement _upsert;
     Statement _delete;
+    Statement _copy;
     Statement _deleteAll;
 };

@@ -9,6 +9,9 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 std::unique_ptr<SaveData>& Record()
@@ -17,15 +20,33 @@ std::unique_ptr<SaveData>& Record()
     return record;
 }
 
-// An unreadable record is kept under its own key, so a later fix can still recover it.
-std::string BackupKey()
+// A stored record that is not read whole is kept under its own key, so a later fix can still
+// recover what the player had. Gives the key.
+std::string KeepAside()
 {
     const std::time_t now = DateTime::Clock::to_time_t(DateTime::Now());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
-    return std::string(SaveManager::kSaveKey) + ".unreadable." + stamp;
+    const std::string key = std::string(SaveManager::kSaveKey) + ".unreadable." + stamp;
+    PlayerPrefs::CopyKey(SaveManager::kSaveKey, key);
+    return key;
+}
+
+void StartAfresh(const std::string& reason)
+{
+    const std::string key = KeepAside();
+    Debug::LogError("The stored progress could not be read (" + reason + "); it is kept under \"" + key +
+                    "\" and a new record starts");
+}
+
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
 }
 } // namespace
 
@@ -51,20 +72,29 @@ void SaveManager::Initialize()
 
 void SaveManager::LoadGameData()
 {
-    const std::string text = PlayerPrefs::GetString(kSaveKey, "");
     auto record = std::make_unique<SaveData>();
-    if (!text.empty()) {
-        try {
-            JsonUtility::FromJsonOverwrite(text, *record);
-        } catch (const JsonError& error) {
-            const std::string backupKey = BackupKey();
-            PlayerPrefs::SetString(backupKey, text);
-            Debug::LogError("The stored progress could not be read (" + std::string(error.what()) +
-                            "); it is kept under \"" + backupKey + "\" and a new record starts");
-            record = std::make_unique<SaveData>();
-        }
-    }
+    if (PlayerPrefs::HasKey(kSaveKey))
+        ReadStoredRecord(*record);
     Record() = std::move(record);
+}
+
+void SaveManager::ReadStoredRecord(SaveData& record)
+{
+    const std::optional<std::string> text = PlayerPrefs::FindString(kSaveKey);
+    if (!text) {
+        StartAfresh("it is not text");
+        return;
+    }
+    if (text->empty())
+        return;
+    try {
+        const std::vector<std::string> reset = JsonUtility::FromJsonOverwrite(*text, record);
+        if (!reset.empty())
+            Debug::LogError("The stored progress had members that could not be read and were reset (" +
+                            Listed(reset) + "); the stored text is kept under \"" + KeepAside() + "\"");
+    } catch (const JsonError& error) {
+        StartAfresh(error.what());
+    }
 }
 
 void SaveManager::SaveGameData()

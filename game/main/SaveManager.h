@@ -24,4 +24,6 @@ public:
 
 private:
     static void LoadGameData();
+    // The record under the preferences key into `record`; what cannot be read is kept aside.
+    static void ReadStoredRecord(SaveData& record);
 };

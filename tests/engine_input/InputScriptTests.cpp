@@ -104,8 +104,8 @@ TEST_F(ScriptTest, MouseButtonsScrollAndFocusLoss)
 
 struct BadScript
 {
-    const char* json;
-    const char* message;
+    std::string json;
+    std::string message;
 };
 
 class BadScriptTest : public testing::TestWithParam<BadScript>
@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"time": 1, "type": "pointerMove", "x": 1, "y": 2, "target": "A"}])",
                   "input script entry 0: give either \"x\" and \"y\" or \"target\", not both"},
         BadScript{R"([{"time": 1, "type": "keyUp", "key": "A", "tagret": "B"}])",
-                  "input script entry 0: unexpected member \"tagret\""}));
+                  "input script entry 0: unexpected member \"tagret\""},
+        BadScript{std::string(100000, '[') + std::string(100000, ']'),
+                  "input script: the JSON nests deeper than 64 levels"}));
 
 TEST(InputScriptFileTest, LoadNamesTheFileInItsErrors)
 {

@@ -106,6 +106,21 @@ TEST_P(PlayerPrefsStoreTest, DeleteKeyRemovesOnlyThatKey)
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
 }
 
+TEST_P(PlayerPrefsStoreTest, CopyKeyKeepsTheValueAndItsType)
+{
+    PlayerPrefs::SetInt("count", 3);
+    PlayerPrefs::SetString("text", "{}");
+    PlayerPrefs::SetString("old", "replaced");
+    PlayerPrefs::CopyKey("count", "count.copy");
+    PlayerPrefs::CopyKey("text", "old");
+    PlayerPrefs::CopyKey("missing", "missing.copy");
+    EXPECT_EQ(PlayerPrefs::GetInt("count.copy"), 3);
+    EXPECT_EQ(PlayerPrefs::FindString("count.copy"), std::nullopt);
+    EXPECT_EQ(PlayerPrefs::FindString("old"), "{}");
+    EXPECT_EQ(PlayerPrefs::GetString("text"), "{}");
+    EXPECT_FALSE(PlayerPrefs::HasKey("missing.copy"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, PlayerPrefsStoreTest, testing::Values(Store::Memory, Store::Sqlite),
                          [](const testing::TestParamInfo<Store>& info) {
                              return info.param == Store::Memory ? "Memory" : "Sqlite";

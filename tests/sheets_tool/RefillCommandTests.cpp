@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -244,6 +245,18 @@ TEST_F(RefillCommandTest, IdThatMovesToAnotherRowIsWarnedOfRowByRow)
         << err.str();
     EXPECT_EQ(err.str().find("'" + shipped[1].Id + "' moves"), std::string::npos) << err.str();
     EXPECT_EQ(err.str().find("'new' moves"), std::string::npos) << err.str();
+}
+
+TEST_F(RefillCommandTest, AssetNestedTooDeepIsReportedAndKept)
+{
+    const std::string deep = R"({"_fishDatas":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::ofstream(data / ConfigAssets::kFishFile, std::ios::binary) << deep;
+    EXPECT_EQ(Run({"fish", "--csv", WritePage("fish.csv", kFishPage)}), RefillCommand::kFailed);
+    EXPECT_NE(err.str().find("cannot read the asset"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::any_of(log.entries().begin(), log.entries().end(), [](const LogEntry& entry) {
+        return entry.text.ends_with("JSON text nests deeper than 64 levels");
+    }));
+    EXPECT_EQ(ReadBytes(data / ConfigAssets::kFishFile), deep);
 }
 
 TEST_F(RefillCommandTest, HelpNamesTheColumnHeadersOfEveryTable)
