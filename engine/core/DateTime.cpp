@@ -31,6 +31,16 @@ std::string DateTime::ToGeneralText(Clock::time_point time)
     return buffer;
 }
 
+std::string DateTime::ToStampText(Clock::time_point time)
+{
+    const std::time_t seconds = Clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d%H%M%S", &local);
+    return buffer;
+}
+
 std::optional<DateTime::Clock::time_point> DateTime::ParseGeneralText(std::string_view text)
 {
     const std::string copy(text);

@@ -20,6 +20,9 @@ public:
     void DeleteAll() override;
     void Save() override {}
 
+    // Writes every value into another store.
+    void CopyInto(PlayerPrefsBackend& other) const;
+
 private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> _values;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/storage/MemoryPrefsBackend.h"
+#include "engine/storage/ReplacementPrefsBackend.h"
 #include "engine/storage/SqlitePrefsBackend.h"
 
 #include <memory>
@@ -14,26 +15,46 @@ std::unique_ptr<PlayerPrefsBackend>& Store()
     static std::unique_ptr<PlayerPrefsBackend> store;
     return store;
 }
+
+// The store, when it stands in for a file that could not be used.
+ReplacementPrefsBackend*& Replacement()
+{
+    static ReplacementPrefsBackend* replacement = nullptr;
+    return replacement;
+}
 } // namespace
 
 bool PlayerPrefs::OpenFile(const std::filesystem::path& path)
 {
     // The old store is closed first: reopening the same file must not find it still held.
+    Replacement() = nullptr;
     Store().reset();
     try {
         Store() = SqlitePrefsBackend::Open(path);
         return true;
     } catch (const std::runtime_error& error) {
-        Debug::LogError(Format("PlayerPrefs: cannot use {0} ({1}); the file is left as it is and preferences "
-                               "are kept in memory for this run",
-                               path.string(), error.what()));
-        Store() = std::make_unique<MemoryPrefsBackend>();
+        Debug::LogError(Format("PlayerPrefs: cannot use {0} ({1})", path.string(), error.what()));
+        auto replacement = std::make_unique<ReplacementPrefsBackend>(path);
+        Replacement() = replacement.get();
+        Store() = std::move(replacement);
         return false;
     }
 }
 
+bool PlayerPrefs::wasFileUnusable()
+{
+    return Replacement() != nullptr;
+}
+
+bool PlayerPrefs::isWritingToFile()
+{
+    return Replacement() == nullptr ? dynamic_cast<SqlitePrefsBackend*>(&Backend()) != nullptr
+                                    : Replacement()->isWritingToFile();
+}
+
 void PlayerPrefs::UseMemory()
 {
+    Replacement() = nullptr;
     Store() = std::make_unique<MemoryPrefsBackend>();
 }
 

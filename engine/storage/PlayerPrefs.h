@@ -14,9 +14,15 @@ class PlayerPrefs
 {
 public:
     // Uses the SQLite store at path (created with its folders when missing). When the file cannot be
-    // opened or read, the reason is logged as an error, the file is left as it is, and an empty memory
-    // store is used for the rest of the run. Returns whether the file is in use.
+    // used (not a store, damaged, a folder, read-only), the reason is logged as an error, the file is
+    // moved aside under a new name beside it, never deleted, and a new store is made at the path with
+    // what could still be read from the old one; while that cannot be made, values are kept in memory
+    // and every write tries again. Returns whether the file was usable.
     static bool OpenFile(const std::filesystem::path& path);
+    // Whether the last OpenFile found its file unusable.
+    static bool wasFileUnusable();
+    // Whether values reach a file: false for a memory store, and while a replacement cannot be made.
+    static bool isWritingToFile();
     // Replaces the store by a new, empty memory store (tests).
     static void UseMemory();
 

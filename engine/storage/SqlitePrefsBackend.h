@@ -17,6 +17,10 @@ public:
     // when the file cannot be opened, is not a database, fails its integrity check or is read-only;
     // the file itself is never changed or removed then.
     static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& path);
+    // Reads the integers and texts of a store that cannot be opened for writing (read-only, or its
+    // table has another form) into `into`, opening the file read-only. False when nothing can be read;
+    // the file is never changed.
+    static bool CopyReadable(const std::filesystem::path& path, PlayerPrefsBackend& into);
 
     std::optional<int> GetInt(std::string_view key) override;
     std::optional<std::string> GetString(std::string_view key) override;

@@ -2,12 +2,13 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/JsonError.h"
 #include "engine/storage/JsonUtility.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/ui/Notification.h"
 
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,12 +25,8 @@ std::unique_ptr<SaveData>& Record()
 // recover what the player had. Gives the key.
 std::string KeepAside()
 {
-    const std::time_t now = DateTime::Clock::to_time_t(DateTime::Now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
-    const std::string key = std::string(SaveManager::kSaveKey) + ".unreadable." + stamp;
+    const std::string key =
+        std::string(SaveManager::kSaveKey) + ".unreadable." + DateTime::ToStampText(DateTime::Now());
     PlayerPrefs::CopyKey(SaveManager::kSaveKey, key);
     return key;
 }
@@ -95,6 +92,17 @@ void SaveManager::ReadStoredRecord(SaveData& record)
     } catch (const JsonError& error) {
         StartAfresh(error.what());
     }
+}
+
+void SaveManager::TellPlayerOfUnusableStore()
+{
+    if (!PlayerPrefs::wasFileUnusable())
+        return;
+    const char* message = PlayerPrefs::isWritingToFile()
+                              ? "The saved game could not be read. It is kept aside and a new save has begun."
+                              : "Progress cannot be saved at the moment.";
+    Debug::LogWarning(Format("Told the player: {0}", message));
+    Notification::Show(message);
 }
 
 void SaveManager::SaveGameData()

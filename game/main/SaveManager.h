@@ -12,6 +12,9 @@ public:
 
     static SaveData& Data();
     static void SaveGameData();
+    // When the preferences file could not be used, tells the player once on the toast line (and the
+    // log) whether progress now goes to a new file or cannot be saved at the moment.
+    static void TellPlayerOfUnusableStore();
 
     // Start-up hook: loads the record and creates the persistent "Save Manager" object.
     static void Initialize();

@@ -1,0 +1,142 @@
+#include "engine/storage/ReplacementPrefsBackend.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/storage/SqlitePrefsBackend.h"
+
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+// SQLite's name for the rollback journal of a store; a journal left beside a new store would be
+// played into it.
+std::filesystem::path JournalOf(const std::filesystem::path& path)
+{
+    return path.string() + "-journal";
+}
+
+// A name beside `path` that nothing has yet.
+std::filesystem::path AsideName(const std::filesystem::path& path)
+{
+    const std::string stem = path.string() + ".unusable." + DateTime::ToStampText(DateTime::Now());
+    std::filesystem::path aside = stem;
+    std::error_code ignored;
+    for (int copy = 2;
+         std::filesystem::exists(aside, ignored) || std::filesystem::exists(JournalOf(aside), ignored);
+         ++copy)
+        aside = stem + "-" + std::to_string(copy);
+    return aside;
+}
+} // namespace
+
+ReplacementPrefsBackend::ReplacementPrefsBackend(std::filesystem::path path) : _path(std::move(path))
+{
+    SqlitePrefsBackend::CopyReadable(_path, _memory);
+    TryToReplace();
+}
+
+ReplacementPrefsBackend::~ReplacementPrefsBackend() = default;
+
+PlayerPrefsBackend& ReplacementPrefsBackend::Current()
+{
+    if (_file)
+        return *_file;
+    return _memory;
+}
+
+void ReplacementPrefsBackend::TryToReplace()
+{
+    std::string reason;
+    if (MoveAside(reason)) {
+        try {
+            _file = SqlitePrefsBackend::Open(_path);
+        } catch (const std::runtime_error& error) {
+            reason = error.what();
+        }
+    }
+    if (!_file) {
+        if (!_failureLogged)
+            Debug::LogError(
+                Format("PlayerPrefs: cannot make a new store at {0} ({1}); preferences are kept in "
+                       "memory and every write tries again",
+                       _path.string(), reason));
+        _failureLogged = true;
+        return;
+    }
+    _memory.CopyInto(*_file);
+    Debug::Log(Format("PlayerPrefs: a new store is in use at {0}", _path.string()));
+}
+
+bool ReplacementPrefsBackend::MoveAside(std::string& reason)
+{
+    std::error_code error;
+    const bool present =
+        std::filesystem::symlink_status(_path, error).type() != std::filesystem::file_type::not_found;
+    if (!present)
+        return true;
+    const std::filesystem::path aside = AsideName(_path);
+    std::filesystem::rename(_path, aside, error);
+    if (error) {
+        reason = Format("cannot move it aside: {0}", error.message());
+        return false;
+    }
+    Debug::LogWarning(Format("PlayerPrefs: the unusable {0} is kept as {1}", _path.string(), aside.string()));
+    if (std::filesystem::exists(JournalOf(_path), error))
+        std::filesystem::rename(JournalOf(_path), JournalOf(aside), error);
+    if (error) {
+        reason = Format("cannot move its journal aside: {0}", error.message());
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> ReplacementPrefsBackend::GetInt(std::string_view key)
+{
+    return Current().GetInt(key);
+}
+
+std::optional<std::string> ReplacementPrefsBackend::GetString(std::string_view key)
+{
+    return Current().GetString(key);
+}
+
+bool ReplacementPrefsBackend::HasKey(std::string_view key)
+{
+    return Current().HasKey(key);
+}
+
+void ReplacementPrefsBackend::SetInt(std::string_view key, int value)
+{
+    Current().SetInt(key, value);
+    if (!_file)
+        TryToReplace();
+}
+
+void ReplacementPrefsBackend::SetString(std::string_view key, std::string_view value)
+{
+    Current().SetString(key, value);
+    if (!_file)
+        TryToReplace();
+}
+
+void ReplacementPrefsBackend::DeleteKey(std::string_view key)
+{
+    Current().DeleteKey(key);
+    if (!_file)
+        TryToReplace();
+}
+
+void ReplacementPrefsBackend::CopyKey(std::string_view from, std::string_view to)
+{
+    Current().CopyKey(from, to);
+    if (!_file)
+        TryToReplace();
+}
+
+void ReplacementPrefsBackend::DeleteAll()
+{
+    Current().DeleteAll();
+    if (!_file)
+        TryToReplace();
+}
