@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/storage/JsonError.h"
 #include "engine/storage/JsonUtility.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -15,10 +16,26 @@
 #include <vector>
 
 namespace {
+// Writes of changes wait this long after the last write, so that a burst of changes is one write.
+constexpr double kSecondsBetweenWrites = 1.0;
+
 std::unique_ptr<SaveData>& Record()
 {
     static std::unique_ptr<SaveData> record;
     return record;
+}
+
+// Changes not yet written, and when the record was last written (real time of the run).
+struct PendingWrite
+{
+    bool changed = false;
+    std::optional<double> lastWrite;
+};
+
+PendingWrite& Pending()
+{
+    static PendingWrite pending;
+    return pending;
 }
 
 // A stored record that is not read whole is kept under its own key, so a later fix can still
@@ -57,6 +74,12 @@ SaveData& SaveManager::Data()
 void SaveManager::Reset()
 {
     Record().reset();
+    Pending() = PendingWrite();
+}
+
+void SaveManager::SaveSoon()
+{
+    Pending().changed = true;
 }
 
 void SaveManager::Initialize()
@@ -108,6 +131,16 @@ void SaveManager::TellPlayerOfUnusableStore()
 void SaveManager::SaveGameData()
 {
     PlayerPrefs::SetString(kSaveKey, JsonUtility::ToJson(Data()));
+    Pending().changed = false;
+    Pending().lastWrite = Time::state().unscaledTime;
+}
+
+void SaveManager::Update()
+{
+    const PendingWrite& pending = Pending();
+    if (pending.changed &&
+        (!pending.lastWrite || Time::state().unscaledTime - *pending.lastWrite >= kSecondsBetweenWrites))
+        SaveGameData();
 }
 
 void SaveManager::OnDestroy()

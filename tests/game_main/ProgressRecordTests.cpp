@@ -1,4 +1,5 @@
 #include "engine/core/SceneManager.h"
+#include "engine/storage/JsonUtility.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/main/BoatValues.h"
 #include "game/main/FishValues.h"
@@ -49,6 +50,35 @@ TEST_F(ProgressRecordTest, SaveManagerObjectSurvivesSceneLoadsAndSavesOnQuitAndD
     GameValues::AddMoney(7);
     engine->Shutdown();
     EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("money":7)"), std::string::npos);
+}
+
+// A crash loses at most the last second: each earned change is written soon, a burst of them once.
+TEST_F(ProgressRecordTest, EarnedChangesAreWrittenWithinASecondInTheStoredForm)
+{
+    SaveManager::Initialize();
+    Step();
+    EXPECT_FALSE(PlayerPrefs::HasKey("saveData"));
+
+    GameValues::AddMoney(5);
+    Step();
+    EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("money":5,)"), std::string::npos);
+
+    GameValues::AddMoney(1);
+    FishValues::Add("a", 1.5f);
+    RodValues::BuyRod("rod_2");
+    Step(58);
+    EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("money":5,)"), std::string::npos);
+    Step(2);
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), JsonUtility::ToJson(SaveManager::Data()));
+    EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("money":6,)"), std::string::npos);
+
+    // Nothing changed: nothing is written.
+    PlayerPrefs::SetString("saveData", "untouched");
+    Step(120);
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), "untouched");
+    BoatValues::BuyBoat("boat_1");
+    Step();
+    EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("boats":["boat_1"])"), std::string::npos);
 }
 
 TEST_F(ProgressRecordTest, StoredRecordIsReadBackByName)

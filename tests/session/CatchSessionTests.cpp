@@ -1,6 +1,8 @@
 #include "content/GameContent.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/storage/JsonUtility.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/main/SaveManager.h"
@@ -34,6 +36,8 @@ TEST_F(CatchSessionTest, ScriptedAttemptRecordsTheFishShowsItAndReportsSuccess)
     Step(15 * 60);
     const SaveData& data = SaveManager::Data();
     ASSERT_EQ(data.fishes.size(), 1u);
+    // Written with the catch, not only at the next pause or quit.
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), JsonUtility::ToJson(data));
     ASSERT_EQ(data.catchedFishes.size(), 1u);
     EXPECT_EQ(data.catchedFishes[0].Id, data.fishes[0].Id);
 
