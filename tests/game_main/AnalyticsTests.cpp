@@ -5,6 +5,11 @@
 #include "tests/support/GameFixture.h"
 
 #include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 
 namespace {
 using namespace std::chrono_literals;
@@ -67,6 +72,75 @@ TEST_F(AnalyticsTest, DaysSinceRegCutsTowardZero)
         Analytics::FishingFail("rod_1");
         EXPECT_EQ(LastParameters(), std::string(R"({"rod":"rod_1","days since reg":")") + days + "\"}");
     }
+}
+
+// Sets the time zone for the life of the object.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            _old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (_old)
+            setenv("TZ", _old->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> _old;
+};
+
+DateTime::Clock::time_point LocalTimePoint(int year, int month, int day, int hour, int minute)
+{
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    return DateTime::Clock::from_time_t(std::mktime(&local));
+}
+
+// The days are those of the wall clock: across the spring change 23 hours from noon to noon are a day,
+// across the autumn change 24.5 hours from noon to half past eleven are not.
+TEST_F(AnalyticsTest, DaysSinceRegCountsLocalCalendarTimeAcrossASummerTimeChange)
+{
+    const ScopedTimeZone zone("EST5EDT,M3.2.0,M11.1.0");
+    const struct
+    {
+        const char* firstOpen;
+        DateTime::Clock::time_point now;
+        const char* days;
+    } cases[] = {
+        {"03/09/2024 12:00:00", LocalTimePoint(2024, 3, 10, 12, 0), "1"},
+        {"03/09/2024 12:00:00", LocalTimePoint(2024, 3, 10, 11, 59), "0"},
+        {"11/02/2024 12:00:00", LocalTimePoint(2024, 11, 3, 11, 30), "0"},
+        {"11/02/2024 12:00:00", LocalTimePoint(2024, 11, 3, 12, 0), "1"},
+    };
+    PlayerPrefs::SetInt("GameLaunchCount", 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstOpen);
+        PlayerPrefs::SetString("GameFirstOpenDateTime", c.firstOpen);
+        DateTime::SetNowOverride(c.now);
+        Analytics::FishingFail("rod_1");
+        EXPECT_EQ(LastParameters(), std::string(R"({"rod":"rod_1","days since reg":")") + c.days + "\"}");
+    }
+}
+
+TEST_F(AnalyticsTest, LaunchCountStopsAtTheLargestInteger)
+{
+    PlayerPrefs::SetInt("GameLaunchCount", INT_MAX);
+    AnalyticsActivator::Activate();
+    EXPECT_EQ(PlayerPrefs::GetInt("GameLaunchCount"), INT_MAX);
 }
 
 TEST_F(AnalyticsTest, UnreadableFirstLaunchTimeGivesZeroDays)
