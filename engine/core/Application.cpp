@@ -3,9 +3,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -88,6 +91,16 @@ bool Application::OpenURL(const std::string& url)
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
         Debug::LogWarning("Could not start the browser");
         return false;
+    }
+    // Waited for on a thread of its own, which may take as long as the browser runs, so that the
+    // launcher leaves no defunct process behind.
+    try {
+        std::thread([pid] {
+            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        Debug::LogWarning("The browser was started, but no thread could wait for it");
     }
     return true;
 }
