@@ -52,6 +52,13 @@ public:
     template <typename T>
     static std::vector<std::string> FromJsonOverwrite(std::string_view text, T& record);
 
+    // One field value as a record writes it (a float as its shortest text), for JSON made elsewhere.
+    template <typename V>
+    static nlohmann::ordered_json ToJsonValue(const V& value)
+    {
+        return Write(value);
+    }
+
     // {"a":"x","b":null}: one string member per entry in the given order, none written as null.
     using FlatEntries = std::vector<std::pair<std::string, std::optional<std::string>>>;
     static std::string ToFlatObject(const FlatEntries& entries);

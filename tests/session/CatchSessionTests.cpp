@@ -1,3 +1,4 @@
+#include "app/game/FishingApp.h"
 #include "content/GameContent.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -9,8 +10,12 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/fishing/FishPreview.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -51,5 +56,28 @@ TEST_F(CatchSessionTest, ScriptedAttemptRecordsTheFishShowsItAndReportsSuccess)
     EXPECT_NE(preview->_text->text.find(" at " + ToText(data.fishes[0].Weight) + " kg!"), std::string::npos)
         << preview->_text->text;
     EXPECT_EQ(preview->_text->text.rfind("You caught ", 0), 0u) << preview->_text->text;
+}
+// The report's weights are the record's: 4.8, not the double 4.800000190734863 of the float.
+TEST(ScriptedCatchRunTest, ReportWritesWeightsAsTheRecordDoes)
+{
+    TempFolder dir;
+    GameOptions options = GameOptions::Parse(
+        {"--headless", "--frames", "900", "--seed", "2", "--script",
+         std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/catch-a-fish.json",
+         "--report", (dir / "report.json").string()});
+    options.dataDir = dir.path();
+    ASSERT_EQ(FishingApp(options).Run(), 0);
+
+    std::ifstream file(dir / "report.json");
+    const auto report = nlohmann::json::parse(file);
+    ASSERT_EQ(report["fishes"].size(), 1u);
+    Engine engine;
+    ASSERT_TRUE(PlayerPrefs::OpenFile(dir / "prefs.sqlite"));
+    const auto record = nlohmann::json::parse(PlayerPrefs::GetString("saveData"));
+    PlayerPrefs::UseMemory();
+    ASSERT_EQ(record["fishes"].size(), 1u);
+    EXPECT_EQ(report["fishes"][0]["weight"].dump(), record["fishes"][0]["Weight"].dump());
+    EXPECT_EQ(report["catchedFishes"][0]["weight"].dump(), record["catchedFishes"][0]["Weight"].dump());
+    EXPECT_LT(report["fishes"][0]["weight"].dump().size(), 6u) << report["fishes"][0]["weight"].dump();
 }
 } // namespace
