@@ -5,7 +5,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
@@ -74,6 +77,23 @@ bool Application::isPaused()
 bool Application::isMobilePlatform()
 {
     return State().isMobilePlatform;
+}
+
+bool Application::isInternetReachable()
+{
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return true;
+    bool reachable = false;
+    for (const ifaddrs* entry = interfaces; entry != nullptr && !reachable; entry = entry->ifa_next) {
+        const bool hasAddress = entry->ifa_addr != nullptr && (entry->ifa_addr->sa_family == AF_INET ||
+                                                               entry->ifa_addr->sa_family == AF_INET6);
+        const unsigned flags = entry->ifa_flags;
+        reachable =
+            hasAddress && (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 && (flags & IFF_LOOPBACK) == 0;
+    }
+    freeifaddrs(interfaces);
+    return reachable;
 }
 
 bool Application::OpenURL(const std::string& url)

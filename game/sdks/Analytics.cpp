@@ -1,6 +1,7 @@
 #include "game/sdks/Analytics.h"
 
 #include "engine/analytics/AnalyticsService.h"
+#include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/JsonUtility.h"
@@ -44,6 +45,11 @@ std::string Analytics::DaysSinceReg()
     if (whole >= std::numeric_limits<int>::max() || whole <= std::numeric_limits<int>::min())
         return "0";
     return std::to_string(static_cast<int>(whole));
+}
+
+bool Analytics::HasInternetConnection()
+{
+    return Application::isInternetReachable();
 }
 
 void Analytics::IslandCome(const Text& locationName, const Text& boatId)

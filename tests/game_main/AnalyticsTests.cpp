@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <sched.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 using namespace std::chrono_literals;
@@ -141,6 +144,24 @@ TEST_F(AnalyticsTest, LaunchCountStopsAtTheLargestInteger)
     PlayerPrefs::SetInt("GameLaunchCount", INT_MAX);
     AnalyticsActivator::Activate();
     EXPECT_EQ(PlayerPrefs::GetInt("GameLaunchCount"), INT_MAX);
+}
+
+// In a network namespace of its own a process has only a loopback interface, which is down.
+TEST(InternetConnectionTest, NoInterfaceButLoopbackMeansNoConnection)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (unshare(CLONE_NEWNET) != 0)
+            _exit(2);
+        _exit(Analytics::HasInternetConnection() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no network namespace can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(AnalyticsTest, UnreadableFirstLaunchTimeGivesZeroDays)

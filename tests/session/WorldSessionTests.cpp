@@ -7,6 +7,7 @@
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
 #include "game/main/GameValues.h"
+#include "game/sdks/ads/AdsManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WarningText.h"
 #include "tests/support/GameFixture.h"
@@ -54,6 +55,11 @@ TEST_F(WorldSessionTest, StandInWalksFromTheSeaOntoAnIslandAndBack)
     ASSERT_EQ(analytics->events().size(), 2u);
     EXPECT_EQ(analytics->events()[0].name, "island_come");
     EXPECT_EQ(analytics->events()[1].name, "island_left");
+}
+
+TEST_F(WorldSessionTest, WorldHoldsOneEmptyAdsManager)
+{
+    EXPECT_EQ(engine->FindObjectsOfType<AdsManager>(true).size(), 1u);
 }
 
 class UnusableStoreSessionTest : public GameFixture
