@@ -139,9 +139,9 @@ InputScript InputScript::Parse(std::string_view json)
             AllowOnly(index, item, {"time", "type", "delta"});
             entry.kind = Kind::Scroll;
             entry.scroll = static_cast<float>(Number(index, item, "delta"));
-        } else if (kind == "focusLost") {
+        } else if (kind == "focusLost" || kind == "focusGained") {
             AllowOnly(index, item, {"time", "type"});
-            entry.kind = Kind::FocusLost;
+            entry.kind = kind == "focusLost" ? Kind::FocusLost : Kind::FocusGained;
         } else {
             Fail(index, Format("unknown type \"{0}\"", kind));
         }
@@ -223,7 +223,10 @@ void InputScript::Fire(InputSystem& input, const Entry& entry)
         input.QueueScroll(Vector2(0.0f, entry.scroll));
         return;
     case Kind::FocusLost:
-        input.QueueFocusLost();
+        input.LoseFocus();
+        return;
+    case Kind::FocusGained:
+        input.GainFocus();
         return;
     }
 }

@@ -1,5 +1,8 @@
 #include "InputFixture.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "tests/support/TempFolder.h"
@@ -7,6 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 class ScriptTest : public InputFixture
@@ -100,6 +104,35 @@ TEST_F(ScriptTest, MouseButtonsScrollAndFocusLoss)
     Quarters(1);
     EXPECT_TRUE(Input::GetMouseButtonUp(1));
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Alpha1));
+}
+
+class PauseRecorder : public Behaviour
+{
+public:
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+// The window's way: losing focus pauses the application until focus returns; minimised on top of
+// that, it stays paused until both are over.
+TEST_F(ScriptTest, ScriptedFocusLossPausesUntilFocusReturnsAsTheWindowDoes)
+{
+    auto& recorder = GameObject::Create("Recorder").AddComponent<PauseRecorder>();
+    input.PlayScript(InputScript::Parse(R"([
+        {"time": 0.25, "type": "focusLost"},
+        {"time": 0.5, "type": "focusGained"},
+        {"time": 0.75, "type": "focusLost"}
+    ])"));
+    Quarters(1);
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_EQ(recorder.calls, std::vector<bool>{true});
+    Quarters(1);
+    EXPECT_FALSE(Application::isPaused());
+    engine->SetMinimised(true);
+    Quarters(1);
+    engine->SetMinimised(false);
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_EQ(recorder.calls, (std::vector<bool>{true, false, true}));
 }
 
 struct BadScript

@@ -1,5 +1,6 @@
 #include "app/game/FishingApp.h"
 #include "content/GameContent.h"
+#include "engine/core/Application.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/JsonUtility.h"
@@ -57,6 +58,20 @@ TEST_F(CatchSessionTest, ScriptedAttemptRecordsTheFishShowsItAndReportsSuccess)
         << preview->_text->text;
     EXPECT_EQ(preview->_text->text.rfind("You caught ", 0), 0u) << preview->_text->text;
 }
+// As in the window, losing focus pauses the game, which saves the record; nothing else has been
+// earned that would have written it.
+TEST_F(GameFixture, ScriptedFocusLossInAHeadlessRunSavesTheRecord)
+{
+    GameContent::Install(*engine);
+    InputSystem::Get().PlayScript(InputScript::Parse(R"([{"time": 0.5, "type": "focusLost"}])"));
+    engine->Boot();
+    Step(20);
+    EXPECT_FALSE(PlayerPrefs::HasKey("saveData"));
+    Step(20);
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), JsonUtility::ToJson(SaveManager::Data()));
+}
+
 // The report's weights are the record's: 4.8, not the double 4.800000190734863 of the float.
 TEST(ScriptedCatchRunTest, ReportWritesWeightsAsTheRecordDoes)
 {
