@@ -9,6 +9,22 @@ std::optional<DateTime::Clock::time_point>& Override()
     static std::optional<DateTime::Clock::time_point> now;
     return now;
 }
+
+std::tm LocalFields(DateTime::Clock::time_point time)
+{
+    const std::time_t seconds = DateTime::Clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+std::string LocalText(DateTime::Clock::time_point time, const char* format)
+{
+    const std::tm local = LocalFields(time);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, format, &local);
+    return buffer;
+}
 } // namespace
 
 DateTime::Clock::time_point DateTime::Now()
@@ -23,29 +39,17 @@ void DateTime::SetNowOverride(std::optional<Clock::time_point> now)
 
 std::string DateTime::ToGeneralText(Clock::time_point time)
 {
-    const std::time_t seconds = Clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%m/%d/%Y %H:%M:%S", &local);
-    return buffer;
+    return LocalText(time, "%m/%d/%Y %H:%M:%S");
 }
 
 std::string DateTime::ToStampText(Clock::time_point time)
 {
-    const std::time_t seconds = Clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d%H%M%S", &local);
-    return buffer;
+    return LocalText(time, "%Y%m%d%H%M%S");
 }
 
 DateTime::LocalTime DateTime::ToLocal(Clock::time_point time)
 {
-    const std::time_t seconds = Clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = LocalFields(time);
     const std::chrono::year_month_day date{std::chrono::year(local.tm_year + 1900),
                                            std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
                                            std::chrono::day(static_cast<unsigned>(local.tm_mday))};

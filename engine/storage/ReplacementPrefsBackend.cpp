@@ -108,35 +108,33 @@ bool ReplacementPrefsBackend::HasKey(std::string_view key)
 
 void ReplacementPrefsBackend::SetInt(std::string_view key, int value)
 {
-    Current().SetInt(key, value);
-    if (!_file)
-        TryToReplace();
+    Write([&](PlayerPrefsBackend& store) { store.SetInt(key, value); });
 }
 
 void ReplacementPrefsBackend::SetString(std::string_view key, std::string_view value)
 {
-    Current().SetString(key, value);
-    if (!_file)
-        TryToReplace();
+    Write([&](PlayerPrefsBackend& store) { store.SetString(key, value); });
 }
 
 void ReplacementPrefsBackend::DeleteKey(std::string_view key)
 {
-    Current().DeleteKey(key);
-    if (!_file)
-        TryToReplace();
+    Write([&](PlayerPrefsBackend& store) { store.DeleteKey(key); });
 }
 
 void ReplacementPrefsBackend::CopyKey(std::string_view from, std::string_view to)
 {
-    Current().CopyKey(from, to);
-    if (!_file)
-        TryToReplace();
+    Write([&](PlayerPrefsBackend& store) { store.CopyKey(from, to); });
 }
 
 void ReplacementPrefsBackend::DeleteAll()
 {
-    Current().DeleteAll();
+    Write([](PlayerPrefsBackend& store) { store.DeleteAll(); });
+}
+
+template <typename Change>
+void ReplacementPrefsBackend::Write(const Change& change)
+{
+    change(Current());
     if (!_file)
         TryToReplace();
 }

@@ -36,6 +36,9 @@ public:
 
 private:
     PlayerPrefsBackend& Current();
+    // Makes a change where values are kept now; without a file yet, tries again to make one.
+    template <typename Change>
+    void Write(const Change& change);
     // Moves the unusable file aside and makes the new store, once; logged the first time it fails.
     void TryToReplace();
     // The unusable file (and its journal) under a new name beside it; false, with the reason, when

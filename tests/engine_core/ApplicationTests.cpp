@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,29 +15,6 @@
 #include <unistd.h>
 
 namespace {
-// Sets an environment variable for the life of the object.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const std::string& value) : _name(name)
-    {
-        if (const char* old = std::getenv(name))
-            _old = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable()
-    {
-        if (_old)
-            setenv(_name, _old->c_str(), 1);
-        else
-            unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
-
 // Children of this process, running or ended but never waited for (defunct).
 struct Children
 {
@@ -75,8 +53,8 @@ TEST_F(ApplicationTest, OpenedLinkLeavesNoDefunctBrowserProcess)
         launcher << "#!/bin/sh\nexit 0\n";
     }
     std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
-    const ScopedVariable path("PATH", bin.path().string() + ":" + std::getenv("PATH"));
-    const ScopedVariable display("DISPLAY", ":0");
+    const ScopedEnvironment path("PATH", bin.path().string() + ":" + std::getenv("PATH"));
+    const ScopedEnvironment display("DISPLAY", ":0");
 
     ASSERT_TRUE(Application::OpenURL("https://example.com/fishing"));
     ASSERT_TRUE(Application::OpenURL("https://example.com/boats"));

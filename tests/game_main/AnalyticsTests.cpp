@@ -3,6 +3,7 @@
 #include "game/sdks/Analytics.h"
 #include "game/sdks/AnalyticsActivator.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <chrono>
 #include <climits>
@@ -77,30 +78,6 @@ TEST_F(AnalyticsTest, DaysSinceRegCutsTowardZero)
     }
 }
 
-// Sets the time zone for the life of the object.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            _old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (_old)
-            setenv("TZ", _old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> _old;
-};
-
 DateTime::Clock::time_point LocalTimePoint(int year, int month, int day, int hour, int minute)
 {
     std::tm local{};
@@ -117,7 +94,7 @@ DateTime::Clock::time_point LocalTimePoint(int year, int month, int day, int hou
 // across the autumn change 24.5 hours from noon to half past eleven are not.
 TEST_F(AnalyticsTest, DaysSinceRegCountsLocalCalendarTimeAcrossASummerTimeChange)
 {
-    const ScopedTimeZone zone("EST5EDT,M3.2.0,M11.1.0");
+    const ScopedEnvironment zone("TZ", "EST5EDT,M3.2.0,M11.1.0", &tzset);
     const struct
     {
         const char* firstOpen;
