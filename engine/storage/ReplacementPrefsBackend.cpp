@@ -70,24 +70,23 @@ void ReplacementPrefsBackend::TryToReplace()
 
 bool ReplacementPrefsBackend::MoveAside(std::string& reason)
 {
-    std::error_code error;
-    const bool present =
-        std::filesystem::symlink_status(_path, error).type() != std::filesystem::file_type::not_found;
-    if (!present)
-        return true;
+    // Each on its own: a journal left by an earlier try must not reach the new store either.
     const std::filesystem::path aside = AsideName(_path);
-    std::filesystem::rename(_path, aside, error);
+    return MoveIfPresent(_path, aside, reason) && MoveIfPresent(JournalOf(_path), JournalOf(aside), reason);
+}
+
+bool ReplacementPrefsBackend::MoveIfPresent(const std::filesystem::path& from,
+                                            const std::filesystem::path& to, std::string& reason)
+{
+    std::error_code error;
+    if (std::filesystem::symlink_status(from, error).type() == std::filesystem::file_type::not_found)
+        return true;
+    std::filesystem::rename(from, to, error);
     if (error) {
-        reason = Format("cannot move it aside: {0}", error.message());
+        reason = Format("cannot move {0} aside: {1}", from.string(), error.message());
         return false;
     }
-    Debug::LogWarning(Format("PlayerPrefs: the unusable {0} is kept as {1}", _path.string(), aside.string()));
-    if (std::filesystem::exists(JournalOf(_path), error))
-        std::filesystem::rename(JournalOf(_path), JournalOf(aside), error);
-    if (error) {
-        reason = Format("cannot move its journal aside: {0}", error.message());
-        return false;
-    }
+    Debug::LogWarning(Format("PlayerPrefs: the unusable {0} is kept as {1}", from.string(), to.string()));
     return true;
 }
 

@@ -44,6 +44,8 @@ private:
     // The unusable file (and its journal) under a new name beside it; false, with the reason, when
     // it cannot be moved.
     bool MoveAside(std::string& reason);
+    static bool MoveIfPresent(const std::filesystem::path& from, const std::filesystem::path& to,
+                              std::string& reason);
 
     std::filesystem::path _path;
     MemoryPrefsBackend _memory;

@@ -84,6 +84,7 @@ void SaveManager::SaveSoon()
 
 void SaveManager::Initialize()
 {
+    Pending() = PendingWrite();
     LoadGameData();
     GameObject& object = GameObject::Create("Save Manager");
     object.AddComponent<SaveManager>();
@@ -122,7 +123,7 @@ void SaveManager::TellPlayerOfUnusableStore()
     if (!PlayerPrefs::wasFileUnusable())
         return;
     const char* message = PlayerPrefs::isWritingToFile()
-                              ? "The saved game could not be read. It is kept aside and a new save has begun."
+                              ? "The save file could not be used. It is kept aside and a new one has begun."
                               : "Progress cannot be saved at the moment.";
     Debug::LogWarning(Format("Told the player: {0}", message));
     Notification::Show(message);

@@ -234,6 +234,23 @@ TEST_F(PlayerPrefsFileTest, UnusableFileIsMovedAsideAndANewStoreTakesItsPlace)
     }
 }
 
+// SQLite would play a journal found beside the new store into it. (A journal beside a damaged file
+// is SQLite's own business: opening the file deletes or plays it.)
+TEST_F(PlayerPrefsFileTest, JournalBesideAnUnusableStoreGoesAsideWithIt)
+{
+    std::filesystem::create_directories(path);
+    WriteBytes(path.string() + "-journal", std::string(600, 'j'));
+    EXPECT_FALSE(PlayerPrefs::OpenFile(path));
+    PlayerPrefs::SetInt("GameLaunchCount", 2);
+    std::vector<std::filesystem::path> kept = KeptAside(path);
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1], kept[0].string() + "-journal");
+    EXPECT_EQ(ReadBytes(kept[1]), std::string(600, 'j'));
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("GameLaunchCount"), 2);
+}
+
 TEST_F(PlayerPrefsFileTest, FolderInPlaceOfTheFileIsMovedAsideWithWhatItHolds)
 {
     std::filesystem::create_directories(path);

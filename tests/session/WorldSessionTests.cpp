@@ -81,7 +81,7 @@ TEST_F(UnusableStoreSessionTest, DamagedStoreIsToldOnTheToastLineAndTheRecordGoe
 {
     std::ofstream(folder / "prefs.sqlite", std::ios::binary) << std::string(5000, 'x');
     EXPECT_EQ(StartWorldOn(folder / "prefs.sqlite"),
-              "The saved game could not be read. It is kept aside and a new save has begun.");
+              "The save file could not be used. It is kept aside and a new one has begun.");
     GameValues::AddMoney(5);
     engine->SetPaused(true);
     PlayerPrefs::UseMemory();
