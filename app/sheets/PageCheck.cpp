@@ -55,7 +55,8 @@ void PageCheck::CheckIds(std::string_view key)
     }
 }
 
-void PageCheck::CheckNumbers(std::string_view key, Reads reads, std::string_view what)
+void PageCheck::CheckNumbers(std::string_view key, bool (*reads)(const std::string& text),
+                             std::string_view what)
 {
     const Sheets::Values::SheetDataValue<> cells(_cells);
     const CellPosition header = cells.FindKey(key, false);

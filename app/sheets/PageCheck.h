@@ -33,8 +33,12 @@ public:
     const std::vector<std::string>& problems() const { return _problems; }
 
 private:
-    using Reads = bool (*)(const std::string& text);
-    void CheckNumbers(std::string_view key, Reads reads, std::string_view what);
+    template <typename Reader>
+    static bool Reads(const std::string& text)
+    {
+        return Reader::TryParse(text).has_value();
+    }
+    void CheckNumbers(std::string_view key, bool (*reads)(const std::string& text), std::string_view what);
 
     std::shared_ptr<const Sheets::CellGrid> _cells;
     std::vector<std::string> _problems;
@@ -46,21 +50,11 @@ void PageCheck::CheckColumns(const std::array<SheetColumn<Row>, N>& columns)
     for (const SheetColumn<Row>& column : columns) {
         std::visit(
             [&](auto member) {
-                using Value = std::remove_reference_t<decltype(std::declval<Row&>().*member)>;
+                using Value = SheetColumnValue<Row, decltype(member)>;
                 if constexpr (std::is_same_v<Value, int>)
-                    CheckNumbers(
-                        column.key,
-                        [](const std::string& text) {
-                            return Sheets::Values::SheetDataInt::TryParse(text).has_value();
-                        },
-                        "a whole number");
+                    CheckNumbers(column.key, &Reads<Sheets::Values::SheetDataInt>, "a whole number");
                 else if constexpr (std::is_same_v<Value, float>)
-                    CheckNumbers(
-                        column.key,
-                        [](const std::string& text) {
-                            return Sheets::Values::SheetDataFloat::TryParse(text).has_value();
-                        },
-                        "a number");
+                    CheckNumbers(column.key, &Reads<Sheets::Values::SheetDataFloat>, "a number");
             },
             column.member);
     }

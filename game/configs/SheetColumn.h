@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 // One column of a sheet-fed table: its header key on the page, the member's name in the asset and
@@ -17,3 +19,8 @@ struct SheetColumn
     std::string_view field;
     Member member;
 };
+
+// The type of the row member that one alternative of SheetColumn::Member fills.
+template <typename Row, typename MemberPointer>
+using SheetColumnValue =
+    std::remove_reference_t<decltype(std::declval<Row&>().*std::declval<MemberPointer>())>;

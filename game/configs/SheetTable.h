@@ -71,10 +71,6 @@ public:
 private:
     using ColumnValues = std::variant<std::vector<std::string>, std::vector<int>, std::vector<float>>;
 
-    // The type of the row member that a column fills.
-    template <typename Row, typename Member>
-    using ValueOf = std::remove_reference_t<decltype(std::declval<Row&>().*std::declval<Member>())>;
-
     template <typename Row>
     static ColumnValues Read(const SheetColumn<Row>& column, const Readers& readers);
     // A column with fewer values than `rows` throws std::out_of_range.
@@ -90,7 +86,7 @@ SheetTable::ColumnValues SheetTable::Read(const SheetColumn<Row>& column, const 
 {
     return std::visit(
         [&](auto member) -> ColumnValues {
-            using Value = ValueOf<Row, decltype(member)>;
+            using Value = SheetColumnValue<Row, decltype(member)>;
             if constexpr (std::is_same_v<Value, std::string>)
                 return readers.text.GetArrayVertical(column.key, true);
             else if constexpr (std::is_same_v<Value, int>)
@@ -120,7 +116,7 @@ void SheetTable::Refill(std::vector<Row>& rows, const Readers& readers)
         for (std::size_t c = 0; c < columns.size(); ++c) {
             std::visit(
                 [&](auto member) {
-                    using Value = ValueOf<Row, decltype(member)>;
+                    using Value = SheetColumnValue<Row, decltype(member)>;
                     rows[i].*member = std::get<std::vector<Value>>(values[c])[i];
                 },
                 columns[c].member);
