@@ -52,15 +52,19 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
 
 std::string GameOptions::Usage()
 {
-    return "usage: fishing [--headless] [--frames N] [--seed N] [--data-dir DIR] [--script FILE] [--report "
-           "FILE]\n"
-           "  --headless      run without a window (virtual clock, null audio)\n"
-           "  --frames N      stop after N frames (headless default: 600, 10 s of play)\n"
-           "  --seed N        seed the random generator for a repeatable run\n"
-           "  --data-dir DIR  where progress and analytics are kept\n"
-           "                  (default: $XDG_DATA_HOME/fishing or ~/.local/share/fishing)\n"
-           "  --script FILE   play the timed input events of a JSON script\n"
-           "  --report FILE   write a JSON summary of the run when it ends\n";
+    return "usage: fishing [--headless | --screenshot FILE] [--frames N] [--seed N] [--data-dir DIR]\n"
+           "               [--script FILE] [--report FILE] [--help]\n"
+           "  --headless         run without a window (virtual clock, null audio)\n"
+           "  --screenshot FILE  draw offscreen, no display needed, and write the last frame as PNG\n"
+           "  --frames N         stop after N frames, then quit as the game quits (which saves);\n"
+           "                     default 600 headless (10 s of play), 60 for a screenshot\n"
+           "  --seed N           seed the random generator for a repeatable run\n"
+           "  --data-dir DIR     where progress and analytics are kept\n"
+           "                     (default: $XDG_DATA_HOME/fishing or ~/.local/share/fishing)\n"
+           "  --script FILE      play the timed input events of a JSON script; x and y are screen\n"
+           "                     pixels from the bottom-left corner, so y counts from the bottom\n"
+           "  --report FILE      write a JSON summary of the run when it ends\n"
+           "  --help, -h         show this help\n";
 }
 
 std::filesystem::path GameOptions::DefaultDataDir()

@@ -22,6 +22,7 @@
 #include "game/main/CameraRig.h"
 #include "game/main/GameManager.h"
 #include "game/main/SoundManager.h"
+#include "game/sdks/ads/AdsManager.h"
 #include "game/ui/UIManager.h"
 
 void WorldScene::Build()
@@ -47,6 +48,7 @@ void WorldScene::Build()
 const Configs& WorldScene::BuildManagers()
 {
     GameObject::Create("Game Manager").AddComponent<GameManager>();
+    GameObject::Create("Ads Manager").AddComponent<AdsManager>();
     Configs& configs = GameObject::Create("Configs").AddComponent<Configs>();
     ConfigAssets::Load(ConfigAssets::DataDir()).AssignTo(configs);
 
