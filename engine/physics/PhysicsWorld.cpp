@@ -10,6 +10,7 @@
 #include "engine/physics/detail/CollisionRules.h"
 #include "engine/physics/detail/ContactDispatch.h"
 #include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/JointRegistry.h"
 #include "engine/physics/detail/PhysicsMath.h"
 #include "engine/physics/detail/PhysicsRegistry.h"
 #include "engine/physics/detail/WorldQueries.h"
@@ -33,6 +34,8 @@ struct PhysicsWorld::State
     ContactTracker contacts{worlds.queries, registry, rules};
     ContactDispatch dispatch{registry};
     WorldQueries queries{worlds, registry, sync};
+    // Last, so that its constraints leave the world before the bodies they hold.
+    JointRegistry joints{worlds, registry, rules};
 };
 
 PhysicsWorld::PhysicsWorld() : _state(std::make_unique<State>()) {}
@@ -58,13 +61,13 @@ void PhysicsWorld::FixedStep(float seconds)
         return;
     State& state = *_state;
     state.sync.Sync();
+    state.joints.Sync();
     for (auto& body : state.registry.bodies())
         if (body->inWorld)
             state.motion.ApplyPending(*body, seconds);
     state.worlds.dynamics.stepSimulation(seconds, 0, seconds);
-    for (auto& body : state.registry.bodies())
-        if (body->inWorld)
-            state.motion.WriteBack(*body);
+    state.joints.BreakOverloaded();
+    state.motion.WriteBack(state.registry.bodies());
     state.sync.Sync();
     for (const TouchEvent& event : state.contacts.Update())
         state.dispatch.Deliver(event);
@@ -184,6 +187,17 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody)
     BodyEntry* body = state.registry.Find(rigidbody);
     if (body == nullptr)
         return;
+    state.joints.ReleaseBody(*body);
     state.sync.RemoveFromDynamics(*body);
     state.registry.Remove(*body);
+}
+
+void PhysicsWorld::AddJoint(Joint& joint)
+{
+    _state->joints.Add(joint);
+}
+
+void PhysicsWorld::RemoveJoint(Joint& joint)
+{
+    _state->joints.Remove(joint);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Collider;
+class Joint;
 class Rigidbody;
 
 // The simulation of one engine. Every physics step: transforms are matched to the bodies (a moved
@@ -26,8 +27,8 @@ class Rigidbody;
 //
 // The parts live in detail/, which nothing outside this module includes: the rules of who touches
 // whom (CollisionRules, BulletContactHooks), the sync of components into Bullet (WorldSync), the
-// step (BodyMotion) and its contacts (ContactTracker, ContactDispatch), and the queries
-// (WorldQueries with its collectors).
+// joints (JointRegistry), the step (BodyMotion) and its contacts (ContactTracker, ContactDispatch),
+// and the queries (WorldQueries with its collectors).
 class PhysicsWorld : public EngineSystem
 {
 public:
@@ -70,6 +71,8 @@ public:
     void ForgetCollider(const Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
 
 private:
     struct State;

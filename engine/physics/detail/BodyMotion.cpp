@@ -1,10 +1,12 @@
 #include "engine/physics/detail/BodyMotion.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BodyEntry.h"
 #include "engine/physics/detail/PhysicsMath.h"
 #include "engine/physics/detail/WorldSync.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -55,6 +57,23 @@ void BodyMotion::ApplyPending(BodyEntry& body, float seconds)
     else if (wake)
         bullet.activate(true);
     body.stepVelocity = velocity;
+}
+
+void BodyMotion::WriteBack(const std::vector<std::unique_ptr<BodyEntry>>& bodies)
+{
+    _order.clear();
+    for (const auto& body : bodies) {
+        if (!body->inWorld)
+            continue;
+        int depth = 0;
+        for (const Transform* t = body->rigidbody->transform().parent(); t != nullptr; t = t->parent())
+            ++depth;
+        _order.emplace_back(depth, body.get());
+    }
+    std::stable_sort(_order.begin(), _order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, body] : _order)
+        WriteBack(*body);
 }
 
 void BodyMotion::WriteBack(BodyEntry& body)

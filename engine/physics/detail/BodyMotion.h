@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace PhysicsDetail {
 
 struct BodyEntry;
@@ -14,10 +18,16 @@ public:
     explicit BodyMotion(WorldSync& sync);
 
     void ApplyPending(BodyEntry& body, float seconds);
-    void WriteBack(BodyEntry& body);
+    // Every body in the world, parents before the bodies below them: writing a body's pose moves
+    // its children, which are then put where they were simulated.
+    void WriteBack(const std::vector<std::unique_ptr<BodyEntry>>& bodies);
 
 private:
+    void WriteBack(BodyEntry& body);
+
     WorldSync& _sync;
+    // Depth in the hierarchy and body, kept between steps so that ordering allocates nothing.
+    std::vector<std::pair<int, BodyEntry*>> _order;
 };
 
 } // namespace PhysicsDetail

@@ -1,6 +1,7 @@
 #include "engine/physics/detail/CollisionRules.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BodyEntry.h"
 #include "engine/physics/detail/ColliderEntry.h"
 
@@ -46,6 +47,21 @@ void CollisionRules::SetIgnored(const Collider& a, const Collider& b, bool ignor
     MarkChanged();
 }
 
+void CollisionRules::SetBodiesJoined(const Rigidbody& a, const Rigidbody& b, bool joined)
+{
+    const IgnoreKey key = KeyOf(a, b);
+    if (joined) {
+        ++_joinedBodies[key];
+    } else {
+        const auto it = _joinedBodies.find(key);
+        if (it == _joinedBodies.end())
+            return;
+        if (--it->second == 0)
+            _joinedBodies.erase(it);
+    }
+    MarkChanged();
+}
+
 void CollisionRules::Forget(const Collider& collider)
 {
     const std::uint64_t id = collider.GetInstanceID();
@@ -59,10 +75,18 @@ bool CollisionRules::Interacts(const ColliderEntry& a, const ColliderEntry& b) c
         return false;
     if ((a.body != nullptr && !a.body->detectCollisions) || (b.body != nullptr && !b.body->detectCollisions))
         return false;
+    if (a.body != nullptr && b.body != nullptr && !_joinedBodies.empty() &&
+        _joinedBodies.count(KeyOf(*a.body->rigidbody, *b.body->rigidbody)) > 0)
+        return false;
     return LayersCollide(a.layer, b.layer) && !IsIgnored(*a.collider, *b.collider);
 }
 
 CollisionRules::IgnoreKey CollisionRules::KeyOf(const Collider& a, const Collider& b)
+{
+    return std::minmax(a.GetInstanceID(), b.GetInstanceID());
+}
+
+CollisionRules::IgnoreKey CollisionRules::KeyOf(const Rigidbody& a, const Rigidbody& b)
 {
     return std::minmax(a.GetInstanceID(), b.GetInstanceID());
 }

@@ -2,18 +2,20 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 
 class Collider;
+class Rigidbody;
 
 namespace PhysicsDetail {
 
 struct ColliderEntry;
 
 // Which colliders may touch: never two of the same rigid body, never one of a body that detects no
-// collisions, and otherwise as the layer matrix and the ignored pairs say. Contacts and triggers
-// follow the same rules.
+// collisions, never two of bodies joined without collisions, and otherwise as the layer matrix and
+// the ignored pairs say. Contacts and triggers follow the same rules.
 class CollisionRules
 {
 public:
@@ -25,6 +27,8 @@ public:
     void SetLayersCollide(int a, int b, bool collide);
     bool IsIgnored(const Collider& a, const Collider& b) const;
     void SetIgnored(const Collider& a, const Collider& b, bool ignore);
+    // Counted: two joints between the same bodies both have to let go.
+    void SetBodiesJoined(const Rigidbody& a, const Rigidbody& b, bool joined);
     // Drops the ignored pairs of a collider that is gone for good.
     void Forget(const Collider& collider);
     bool Interacts(const ColliderEntry& a, const ColliderEntry& b) const;
@@ -37,10 +41,12 @@ public:
 private:
     using IgnoreKey = std::pair<std::uint64_t, std::uint64_t>;
     static IgnoreKey KeyOf(const Collider& a, const Collider& b);
+    static IgnoreKey KeyOf(const Rigidbody& a, const Rigidbody& b);
 
     // Bit b of entry a: layers a and b collide.
     std::array<std::uint32_t, 32> _layerMatrix;
     std::set<IgnoreKey> _ignoredPairs;
+    std::map<IgnoreKey, int> _joinedBodies;
     bool _changed = false;
 };
 
