@@ -12,9 +12,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "kit/core/helpers/Buoyancy.h"
 #include "kit/player/HumanoidInventory.h"
 #include "kit/player/RagdollHelper.h"
 #include "kit/player/TransformPathMaker.h"
+#include "kit/weapon/WeaponBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -316,8 +318,8 @@ void HumanoidCore::Jump()
 {
     if (!playerFeatures.canJump || !IsAssembled())
         return;
-    const bool canJumpOnGround =
-        grounded && inMoveState && !isClimbing && !crouch && !climbHit && !isAiming && !IsRagdolled();
+    const bool canJumpOnGround = !WeaponReloads() && grounded && inMoveState && !isClimbing && !crouch &&
+                                 !climbHit && !isAiming && !IsRagdolled();
     const Transform& body = *transformToRotate;
     const float force = playerSettings.jumpForce;
     if (canJumpOnGround) {
@@ -444,27 +446,120 @@ void HumanoidCore::SwimPhysics()
 {
     if (!isSwimming)
         return;
-    // No depth to grow over gives no lift, rather than an infinite one.
-    const float floatHeight = advancedSettings.swimFloatHeight;
-    if (!(floatHeight > 0.0f))
-        return;
     const Transform& model = playerAnimator->transform();
     const Vector3 centre = model.position() + model.rotation() * advancedSettings.swimBuoyancyCentreOffset;
-    const float lift = 1.0f - (centre.y - advancedSettings.swimWaterLevel) / floatHeight;
-    if (lift <= 0.0f)
-        return;
-    const float damped = lift - rb->velocity().y * advancedSettings.swimBounceDamp;
-    rb->AddForceAtPosition(-Physics::gravity() * damped, centre, ForceMode::Force);
+    Core::Helpers::ApplyBuoyancy(*rb, centre, advancedSettings.swimWaterLevel,
+                                 advancedSettings.swimFloatHeight, advancedSettings.swimBounceDamp);
 }
 
 // ---- Hands and the ragdoll ------------------------------------------------------------------------
+
+int HumanoidCore::WeaponCount() const
+{
+    return humanoidInventory ? humanoidInventory->WeaponCount() : 0;
+}
+
+Weapon::WeaponBase* HumanoidCore::GetCurrentWeapon() const
+{
+    if (WeaponCount() <= 0 || currentWeaponID < 0 || currentWeaponID >= WeaponCount())
+        return nullptr;
+    return humanoidInventory->weapons[static_cast<size_t>(currentWeaponID)].get();
+}
+
+bool HumanoidCore::WeaponReloads() const
+{
+    return currentWeapon && currentWeapon->reloadProgress;
+}
+
+bool HumanoidCore::WeaponBusy() const
+{
+    return currentWeapon && (currentWeapon->reloadProgress || currentWeapon->shootProgress);
+}
+
+void HumanoidCore::SwitchWeapon(int numberPressed)
+{
+    if (isSwimming || numberPressed >= WeaponCount())
+        return;
+    if (numberPressed < 0 || !humanoidInventory->weapons[static_cast<size_t>(numberPressed)]) {
+        Debug::LogError(Format("[HumanoidCore] {0} has no weapon in slot {1}", name(), numberPressed));
+        return;
+    }
+    if (const Weapon::WeaponBase* selected = GetCurrentWeapon();
+        selected != nullptr && selected->reloadProgress)
+        return;
+    if (numberPressed != currentWeaponID && !switchingWeapons)
+        StartCoroutine(WeaponSwitchProgress(numberPressed));
+    if (!equippedWeapon)
+        EquipWeaponToggle();
+}
+
+Routine HumanoidCore::WeaponSwitchProgress(int numberP)
+{
+    const float switchTime = advancedSettings.switchWeaponTime;
+    switchingWeapons = true;
+    halfSwitchingWeapons = false;
+    co_await WaitForSeconds{switchTime * 0.5f};
+    halfSwitchingWeapons = true;
+    if (currentWeapon)
+        currentWeapon->ToggleRenderer(false);
+    currentWeaponID = numberP;
+    currentWeapon = GetCurrentWeapon();
+    OnWeaponSwitch.Invoke();
+    if (equippedWeapon && currentWeapon) {
+        currentWeapon->ToggleRenderer(true);
+        leftHandInWeapon = currentWeapon->leftHand;
+        rightHandInWeapon = currentWeapon->rightHand;
+    }
+    co_await WaitForSeconds{switchTime};
+    switchingWeapons = false;
+}
+
+void HumanoidCore::ReloadWeapon()
+{
+    if (!equippedWeapon || switchingWeapons)
+        return;
+    if (currentWeapon)
+        currentWeapon->Reload();
+    OnWeaponShoot.Invoke();
+}
+
+void HumanoidCore::ToggleWeapon()
+{
+    if (switchingWeapons || WeaponCount() <= 0 || isClimbing || isSwimming)
+        return;
+    EquipWeaponToggle();
+}
+
+void HumanoidCore::EquipWeaponToggle()
+{
+    equippedWeapon = !equippedWeapon;
+    if (WeaponCount() >= 1) {
+        if (equippedWeapon) {
+            currentWeapon = GetCurrentWeapon();
+            if (currentWeapon) {
+                leftHandInWeapon = currentWeapon->leftHand;
+                rightHandInWeapon = currentWeapon->rightHand;
+                currentWeapon->ToggleRenderer(true);
+            }
+        } else if (currentWeapon) {
+            currentWeapon->ToggleRenderer(false);
+        }
+    }
+    OnWeaponSwitch.Invoke();
+}
 
 void HumanoidCore::UseWeapon()
 {
     if (isClimbing || switchingWeapons || isSwimming || IsDead() || !IsAssembled())
         return;
-    // Only bare hands fight; a weapon in the hands has its own use.
-    if (equippedWeapon || crouch || !playerFeatures.canMeleeAttack)
+    if (equippedWeapon) {
+        if (currentWeapon) {
+            currentWeapon->Shoot();
+            OnWeaponShoot.Invoke();
+        }
+        return;
+    }
+    if (crouch || !playerFeatures.canMeleeAttack)
         return;
     const bool attack = playerAnimator->GetBool(Ids::CanAttack);
     const bool combo = playerAnimator->GetBool(Ids::CanAttackCombo);
@@ -487,25 +582,27 @@ void HumanoidCore::SetAim(bool newAim)
     if (newAim == isAiming || isClimbing || !grounded || IsRagdolled() || isSwimming)
         return;
     isAiming = newAim;
+    if (equippedWeapon && currentWeapon)
+        currentWeapon->AimAudio();
 }
 
 void HumanoidCore::ToggleAim()
 {
-    SetAim(!isAiming);
+    // A weapon busy shooting or reloading keeps the aim on.
+    if (equippedWeapon && WeaponBusy())
+        SetAim(true);
+    else
+        SetAim(!isAiming);
 }
 
 void HumanoidCore::Aim()
 {
     if (!equippedWeapon || IsDead())
         return;
+    if (currentWeapon)
+        currentWeapon->MoveTo(aimHelper.get());
     if (humanoidType == Type::Player && aimHelper)
         aimHelper->SetRotation(aimRotationAux);
-}
-
-void HumanoidCore::EquipWeaponToggle()
-{
-    equippedWeapon = !equippedWeapon;
-    OnWeaponSwitch.Invoke();
 }
 
 void HumanoidCore::ToggleRagdoll()

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
@@ -17,9 +18,14 @@ class AudioSource;
 class CapsuleCollider;
 class Rigidbody;
 
+namespace Gaitwerk::Weapon {
+class WeaponBase;
+}
+
 namespace Gaitwerk::Player {
 
 class HumanoidInventory;
+class IKControl;
 class RagdollHelper;
 class TransformPathMaker;
 
@@ -145,8 +151,14 @@ public:
     void SetStand();
     void SetCrouch();
 
-    // Bare-handed: the three stages of the melee attack.
+    // Selects the inventory's weapon at that index with a timed switch, and takes it into the hands
+    // when none is there.
+    void SwitchWeapon(int numberPressed);
+    void ReloadWeapon();
+    // Shoots the weapon in the hands; bare-handed, the three stages of the melee attack.
     void UseWeapon();
+    // Takes the selected weapon into the hands or puts it away.
+    void ToggleWeapon();
     void SetAim(bool newAim);
     void ToggleAim();
     // Falls into the ragdoll, or gets up from it once the hips have slowed (or in water).
@@ -186,6 +198,7 @@ public:
     Ref<HumanoidInventory> humanoidInventory;
     Ref<Animator> playerAnimator;
     Ref<RagdollHelper> ragdollHelper;
+    Ref<IKControl> ikControl;
     // The model's; fetched from the animator's object when it starts.
     Ref<Rigidbody> rb;
     Ref<CapsuleCollider> capsuleCollider;
@@ -219,7 +232,8 @@ public:
     bool climbHit = false;
     bool switchingWeapons = false;
     bool halfSwitchingWeapons = false;
-    // Index of the selected weapon in the inventory.
+    // The selected weapon of the inventory, and its index there.
+    Ref<Weapon::WeaponBase> currentWeapon;
     int currentWeaponID = 0;
     bool equippedWeapon = false;
     // Grips of the weapon in the hands.
@@ -266,6 +280,11 @@ private:
     void TrackRagdollRoot();
     void Aim();
     void EquipWeaponToggle();
+    Weapon::WeaponBase* GetCurrentWeapon() const;
+    Routine WeaponSwitchProgress(int numberP);
+    int WeaponCount() const;
+    bool WeaponReloads() const;
+    bool WeaponBusy() const;
     void FallIntoRagdoll(Rigidbody& hips);
     void GetUpFromRagdoll(Rigidbody& hips);
 

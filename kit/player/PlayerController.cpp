@@ -11,7 +11,9 @@
 #include "game/boat/Boat.h"
 #include "kit/camera/CameraCore.h"
 #include "kit/player/HumanoidCore.h"
+#include "kit/player/IKControl.h"
 #include "kit/player/RagdollHelper.h"
+#include "kit/weapon/WeaponBase.h"
 
 namespace Gaitwerk::Player {
 
@@ -27,6 +29,12 @@ constexpr float kLookRate = 10.0f;
 // The spine leans over the camera's shoulder while crouched.
 constexpr float kCrouchShoulderShift = 0.3f;
 constexpr float kCrouchAimDown = -0.5f;
+// Cover ahead on the camera's side with free space beside it: the body leans out past it.
+constexpr float kCoverReach = 2.0f;
+constexpr float kCoverRayHeight = 0.5f;
+constexpr float kCoverRaySpread = 0.15f;
+constexpr float kCoverSideStep = 0.75f;
+constexpr float kLean = 0.2f;
 
 Vector3 Flat(const Vector3& v)
 {
@@ -157,10 +165,15 @@ void PlayerController::HandleKeyPress()
             humanoidCore->SetStand();
         }
     }
+    for (size_t slot = 0; slot < keyCodes.size(); ++slot)
+        if (Input::GetKeyDown(keyCodes[slot]))
+            humanoidCore->SwitchWeapon(static_cast<int>(slot));
     if (runMode == RunMode::Hold)
         humanoidCore->PlayerRun(Input::GetKey(runKey));
     else if (Input::GetKeyDown(runKey))
         humanoidCore->ToggleRun();
+    if (Input::GetKeyDown(reloadKey))
+        humanoidCore->ReloadWeapon();
 }
 
 void PlayerController::PlayerMovement()
@@ -267,14 +280,16 @@ void PlayerController::LateUpdate()
     if (core.humanoidType == HumanoidCore::Type::Npc || core.humanoidStatus == HumanoidCore::Status::Dead ||
         !core.aimHelperSpine)
         return;
-    if (core.isAiming) {
-        if (!AimSpine())
-            return;
-    } else {
+    // A bare-handed fighter's spine is left to the animation.
+    bool turnsSpine = true;
+    if (core.isAiming)
+        turnsSpine = AimSpine();
+    else
         RelaxSpine();
-    }
-    if (core.playerAnimator->enabled())
+    if (turnsSpine && core.playerAnimator->enabled())
         core.aimHelperSpine->SetRotation(core.aimRotationSpineAux);
+    // From the head where the spine has put it.
+    PlaceLookAtPoint();
 }
 
 bool PlayerController::AimSpine()
@@ -292,9 +307,11 @@ bool PlayerController::AimSpine()
         spineHeight = 0.0f;
         aimHeight = Mathf::Clamp(aimHeight, 0.0f, 1.0f);
     }
-    // Leaning around cover needs a weapon to aim past it; bare hands stand straight.
-    if (autoLean)
-        core.lean = 0.0f;
+    if (autoLean) {
+        const bool leans =
+            SomethingInFrontAim(kCoverReach) && core.currentWeapon && !core.currentWeapon->reloadProgress;
+        core.lean = leans ? (cameraCore->targetOffset.x > 0.0f ? -kLean : kLean) : 0.0f;
+    }
     Vector3 spine(f.x - u.x / 5.0f, spineHeight, f.z - u.z / 5.0f);
     if (core.crouch) {
         aimHeight = Mathf::Clamp(aimHeight, -0.7f, 0.4f);
@@ -313,6 +330,40 @@ bool PlayerController::AimSpine()
         Quaternion::LookRotation(spine + u * (core.recoil / 5.0f)) * twist * core.startSpineRot;
     core.aimRotationSpineAux = Quaternion::Lerp(core.aimRotationSpineAux, target, kAimRate * dt);
     return true;
+}
+
+bool PlayerController::SomethingInFrontAim(float distance) const
+{
+    const HumanoidCore& core = *humanoidCore;
+    const Transform& view = cameraCore->cameraObject->transform();
+    const Vector3 f = view.forward();
+    // Away from the camera's shoulder.
+    const Vector3 side = cameraCore->targetOffset.x > 0.0f ? -view.right() : view.right();
+    const Transform& body = *core.transformToRotate;
+    const Vector3 origin = body.position() + body.up() * kCoverRayHeight;
+    const Vector3 past(f.x + kCoverRaySpread * side.x, kCoverRaySpread * side.y,
+                       f.z + kCoverRaySpread * side.z);
+    if (!Physics::Raycast(origin, past, distance))
+        return false;
+    const Vector3 beside(f.x - kCoverSideStep * side.x, -kCoverSideStep * side.y,
+                         f.z - kCoverSideStep * side.z);
+    return !Physics::Raycast(origin - side * kCoverSideStep, beside, distance);
+}
+
+void PlayerController::PlaceLookAtPoint()
+{
+    const HumanoidCore& core = *humanoidCore;
+    IKControl* ik = core.ikControl.get();
+    if (ik == nullptr || !ik->head)
+        return;
+    const Vector3 head = ik->head->position();
+    const Transform& view = cameraCore->cameraObject->transform();
+    if (!core.isAiming)
+        ik->lookAtPosition = head + view.forward();
+    else if ((!core.playerFeatures.canMeleeAttack || core.equippedWeapon) && core.aimHelper)
+        ik->lookAtPosition = head + core.aimHelper->forward();
+    else
+        ik->lookAtPosition = head + view.right() * core.advancedSettings.meleeAimOffset;
 }
 
 void PlayerController::RelaxSpine()

@@ -117,6 +117,10 @@ private:
     // False when the spine is left to the animation.
     bool AimSpine();
     void RelaxSpine();
+    // Cover ahead on the camera's side and free space beside it, within `distance`.
+    bool SomethingInFrontAim(float distance) const;
+    // Where the head looks: along the view, or while aiming along the aim (or the fist's side).
+    void PlaceLookAtPoint();
 
     bool _isBoatControl = false;
     Ref<Boat> _boat;

@@ -5,11 +5,14 @@
 #include "tests/engine_ui/UIFixture.h"
 #include "tests/kit/HumanoidFixture.h"
 #include "tests/kit/TestCameraRig.h"
+#include "tests/kit/TestWeapon.h"
 
 namespace {
 using Gaitwerk::Player::HumanoidCore;
+using Gaitwerk::Player::IKControl;
 using Gaitwerk::Player::PlayerController;
 using Gaitwerk::Player::RagdollHelper;
+using Gaitwerk::Weapon::WeaponBase;
 
 // The player on the slab under the orbit camera, with keyboard and mouse, and touch controls on a
 // canvas (the stick's centre at (640, 360), the look pad on the left, the jump button on the right).
@@ -440,6 +443,97 @@ TEST_F(PlayerControllerTest, ForcedTurnFacesAwayFromTheTargetAndForcedMovePlaces
     EXPECT_EQ(core.rotationAux, Quaternion::Euler(0, 210, 0));
     controller->ForceMove(mark);
     EXPECT_TRUE(Near(humanoid.model->transform().position(), {3, 0, 4}));
+}
+
+// ---- Weapons ------------------------------------------------------------------------------------
+
+class ArmedPlayerTest : public PlayerControllerTest
+{
+protected:
+    ArmedPlayerTest()
+    {
+        LookForward();
+        ik = &humanoid.model->AddComponent<IKControl>();
+        ik->humanoidCore = core;
+        ik->head = humanoid.head;
+        core.ikControl = ik;
+    }
+    void Press(KeyCode key)
+    {
+        Hold(key);
+        Frames();
+        Release(key);
+        Frames();
+    }
+
+    TestWeapon pistol{humanoid, "Pistol"};
+    TestWeapon rifle{humanoid, "Rifle"};
+    IKControl* ik = nullptr;
+};
+
+TEST_F(ArmedPlayerTest, DigitKeysSelectTheirSlotAndTheReloadKeyReloads)
+{
+    Press(KeyCode::Alpha2);
+    Frames(50);
+    EXPECT_TRUE(core.equippedWeapon);
+    EXPECT_EQ(core.currentWeapon.get(), rifle.weapon);
+
+    Press(KeyCode::Alpha5);
+    Frames(50);
+    EXPECT_EQ(core.currentWeaponID, 1) << "no fifth weapon";
+
+    WeaponBase& weapon = *rifle.weapon;
+    weapon.maxInClipBullets = 30;
+    weapon.reloadBullets = 30;
+    weapon.currentAmmo = 0;
+    weapon.reloadTime = 1.0f;
+    Press(KeyCode::R);
+    EXPECT_TRUE(weapon.reloadProgress);
+}
+
+TEST_F(ArmedPlayerTest, AimingByCoverLeansOutToTheFreeSide)
+{
+    // Cover ahead and a little to the left, open ground ahead and to the right; the camera is over
+    // the right shoulder.
+    Block("Cover", {-0.6f, 0.5f, 1.2f}, {1, 1, 0.2f});
+    ASSERT_GT(rig.camera->targetOffset.x, 0.0f);
+    core.isAiming = true;
+    Frames();
+    EXPECT_FLOAT_EQ(core.lean, 0.0f) << "bare hands";
+
+    core.SwitchWeapon(0);
+    Frames();
+    EXPECT_FLOAT_EQ(core.lean, -0.2f);
+
+    WeaponBase& weapon = *pistol.weapon;
+    weapon.maxInClipBullets = 5;
+    weapon.reloadBullets = 5;
+    weapon.currentAmmo = 0;
+    weapon.reloadTime = 1.0f;
+    core.ReloadWeapon();
+    Frames();
+    EXPECT_FLOAT_EQ(core.lean, 0.0f) << "reloading";
+
+    Frames(60);
+    Block("Far side", {2, 0.5f, 1.6f}, {1.5f, 1, 0.2f});
+    Frames();
+    EXPECT_FLOAT_EQ(core.lean, 0.0f) << "nowhere to lean to";
+}
+
+TEST_F(ArmedPlayerTest, HeadLooksAlongTheViewOrTheAim)
+{
+    const auto lookOffset = [&] { return ik->lookAtPosition - humanoid.head->position(); };
+    Frames();
+    EXPECT_TRUE(Near(lookOffset(), ViewForward()));
+
+    core.isAiming = true;
+    Frames();
+    EXPECT_TRUE(Near(lookOffset(), ViewRight() * -20.0f, 1e-2f))
+        << "a bare-handed fighter looks past the fist";
+
+    core.SwitchWeapon(0);
+    Frames();
+    EXPECT_TRUE(Near(lookOffset(), humanoid.aimHelper->forward()));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "kit/player/AnimationListener.h"
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/HumanoidInventory.h"
+#include "kit/player/IKControl.h"
 #include "kit/player/RagdollHelper.h"
 #include "kit/player/TransformPathMaker.h"
 
@@ -66,8 +67,10 @@ struct TestHumanoid
             {"CanAttack", Type::Bool},
             {"CanAttackCombo", Type::Bool},
             {"CanAttackComboFinish", Type::Bool},
+            {"LeftFootCurve", Type::Float, 1.0f},
+            {"RightFootCurve", Type::Float, 1.0f},
         };
-        AnimatorController::Layer base{.name = "Base Layer", .defaultState = "Grounded"};
+        AnimatorController::Layer base{.name = "Base Layer", .defaultState = "Grounded", .ikPass = true};
         const AnimatorController::Transition backOnFeet{
             .destination = "Grounded", .hasExitTime = true, .exitTime = 1.0f, .duration = 0.0f};
         base.states = {
@@ -87,10 +90,19 @@ struct TestHumanoid
         avatar->Map(HumanBodyBones::Hips, "Armature/Hips");
         avatar->Map(HumanBodyBones::Spine, "Armature/Hips/Spine");
         avatar->Map(HumanBodyBones::Head, "Armature/Hips/Spine/Head");
-        avatar->Map(HumanBodyBones::LeftFoot, "Armature/Hips/LeftFoot");
-        avatar->Map(HumanBodyBones::LeftToes, "Armature/Hips/LeftFoot/LeftToes");
-        avatar->Map(HumanBodyBones::RightFoot, "Armature/Hips/RightFoot");
-        avatar->Map(HumanBodyBones::RightToes, "Armature/Hips/RightFoot/RightToes");
+        for (const char* side : {"Left", "Right"}) {
+            const std::string s = side;
+            const std::string leg = "Armature/Hips/" + s + "UpperLeg/" + s + "LowerLeg/" + s + "Foot";
+            avatar->Map(*HumanBoneFromName(s + "UpperLeg"), "Armature/Hips/" + s + "UpperLeg");
+            avatar->Map(*HumanBoneFromName(s + "LowerLeg"),
+                        "Armature/Hips/" + s + "UpperLeg/" + s + "LowerLeg");
+            avatar->Map(*HumanBoneFromName(s + "Foot"), leg);
+            avatar->Map(*HumanBoneFromName(s + "Toes"), leg + "/" + s + "Toes");
+            const std::string arm = "Armature/Hips/Spine/" + s + "UpperArm";
+            avatar->Map(*HumanBoneFromName(s + "UpperArm"), arm);
+            avatar->Map(*HumanBoneFromName(s + "LowerArm"), arm + "/" + s + "LowerArm");
+            avatar->Map(*HumanBoneFromName(s + "Hand"), arm + "/" + s + "LowerArm/" + s + "Hand");
+        }
         return avatar;
     }
 
@@ -128,10 +140,10 @@ struct TestHumanoid
         spine = &Bone("Spine", hips, {0, 0.3f, 0});
         head = &Bone("Head", spine, {0, 0.4f, 0});
         head->gameObject().AddComponent<SphereCollider>().radius = 0.12f;
-        Transform& leftFoot = Joint("LeftFoot", hips, {-0.1f, -0.9f, 0});
-        Joint("LeftToes", &leftFoot, {0, -0.05f, 0});
-        Transform& rightFoot = Joint("RightFoot", hips, {0.1f, -0.9f, 0});
-        Joint("RightToes", &rightFoot, {0, -0.05f, 0});
+        leftFoot = &Leg("Left", -1.0f);
+        rightFoot = &Leg("Right", 1.0f);
+        leftHand = &Arm("Left", -1.0f);
+        rightHand = &Arm("Right", 1.0f);
 
         // The bones exist before the animator looks them up.
         animator =
@@ -170,8 +182,29 @@ struct TestHumanoid
     Transform* hips = nullptr;
     Transform* spine = nullptr;
     Transform* head = nullptr;
+    Transform* leftFoot = nullptr;
+    Transform* rightFoot = nullptr;
+    Transform* leftHand = nullptr;
+    Transform* rightHand = nullptr;
 
 private:
+    // Hip to ankle 0.9 below the hips, the knee a little forward so that the foot can still reach down;
+    // the toes 0.05 below the ankle.
+    Transform& Leg(const std::string& side, float sign)
+    {
+        Transform& upper = Joint(side + "UpperLeg", hips, {0.1f * sign, -0.05f, 0});
+        Transform& lower = Joint(side + "LowerLeg", &upper, {0, -0.42f, 0.15f});
+        Transform& foot = Joint(side + "Foot", &lower, {0, -0.43f, -0.15f});
+        Joint(side + "Toes", &foot, {0, -0.05f, 0});
+        return foot;
+    }
+    // Hanging from the top of the spine, the hand 0.55 below the shoulder.
+    Transform& Arm(const std::string& side, float sign)
+    {
+        Transform& upper = Joint(side + "UpperArm", spine, {0.2f * sign, 0.25f, 0});
+        Transform& lower = Joint(side + "LowerArm", &upper, {0, -0.28f, -0.03f});
+        return Joint(side + "Hand", &lower, {0, -0.27f, 0.03f});
+    }
     static Transform& Joint(const std::string& name, Transform* parent, const Vector3& localPosition)
     {
         Transform& joint = GameObject::Create(name, parent).transform();
