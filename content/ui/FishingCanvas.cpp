@@ -21,6 +21,29 @@ namespace {
 // The catch preview stays this long, in real time, after each catch.
 constexpr float kPreviewSeconds = 3.0f;
 
+// The pull's feel. The frame turns slowly, like a reel under load: from full speed one way to full
+// speed the other takes 1.7 s, so following a fish means letting go before it is reached. A heavy
+// fish wanders far enough to reach the bar's ends, but holding or waiting at an end does not land
+// it: the progress drains four times as fast as it fills, and filling it from the start takes
+// 5.5 s of the fish inside the frame.
+struct PullTuning
+{
+    float frameSpeed;
+    float frameAcceleration;
+    float frameWidth;
+    float shortestMove;
+    float longestMove;
+    float progressGain;
+    float progressLoss;
+};
+constexpr PullTuning kPull{.frameSpeed = 250.0f,
+                           .frameAcceleration = 300.0f,
+                           .frameWidth = 140.0f,
+                           .shortestMove = 160.0f,
+                           .longestMove = 360.0f,
+                           .progressGain = 0.1f,
+                           .progressLoss = 0.4f};
+
 // A widget's object is switched off before its components come: they wake (taking their
 // references) and start their timers only when the widget is first shown.
 RectTransform& Dormant(RectTransform& rect)
@@ -114,7 +137,7 @@ PullingFish& FishingCanvas::BuildPullingFish(RectTransform& parent)
 
     RectTransform& bar = Widgets::Rect("Bar", rect, Anchor::kCentre, {0, 20}, {900, 70});
     Widgets::Panel(bar, Theme::kPanel).raycastTarget = false;
-    RectTransform& frame = Widgets::Rect("CatchFrame", bar, Anchor::kCentre, {0, 0}, {160, 70});
+    RectTransform& frame = Widgets::Rect("CatchFrame", bar, Anchor::kCentre, {0, 0}, {kPull.frameWidth, 70});
     Widgets::Panel(frame, {0.2f, 0.8f, 0.3f, 0.6f}).raycastTarget = false;
     RectTransform& left = Widgets::Rect("LeftArrow", frame, Anchor::kLeft, {-20, 0}, {30, 60});
     Widgets::Label(left, "<", 36, Color::white());
@@ -137,6 +160,13 @@ PullingFish& FishingCanvas::BuildPullingFish(RectTransform& parent)
     widget._rightArrow = right.gameObject();
     widget._inside = {0.2f, 0.8f, 0.3f, 0.6f};
     widget._outside = {0.85f, 0.25f, 0.2f, 0.6f};
+    widget.baseSpeed = kPull.frameSpeed;
+    widget.maxSpeed = kPull.frameSpeed;
+    widget.acceleration = kPull.frameAcceleration;
+    widget.minMoveDistance = kPull.shortestMove;
+    widget.maxMoveDistance = kPull.longestMove;
+    widget.progressIncreaseRate = kPull.progressGain;
+    widget.progressDecreaseRate = kPull.progressLoss;
     return widget;
 }
 
