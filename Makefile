@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 DATA_DIR ?= $(CURDIR)/data
 
-.PHONY: run test deps build build-asan configure configure-asan bench format
+.PHONY: run test deps build build-asan configure configure-asan bench format icons
 
 deps:
 	@scripts/install-deps
@@ -29,6 +29,9 @@ test: build build-asan
 
 bench: build
 	@scripts/run-benchmarks
+
+icons: build
+	@scripts/bake-icons
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
