@@ -23,6 +23,7 @@ const Vector3 kRodStage{0, 0, -45};
 const Vector3 kRodThickness{3.5f, 1, 3.5f};
 const Vector3 kBoatStage{-35, 0, 0};
 const Vector3 kBoatTurn{0, -130, 0};
+constexpr float kFanSpread = 24.0f;
 // The toolbar's sample fish and rods.
 constexpr const char* kLibraryFish[] = {"fish_7", "fish_10"};
 constexpr int kOwnedRods[] = {1, 2, 3};
@@ -84,13 +85,17 @@ std::vector<Template> WidgetIcons()
     return {
         Posed("RodSlot", kRodStage, kRodThickness,
               [](Transform& stage) { RodModels::Build("rod", 0, &stage, Vector3::zero(), Vector3::zero()); }),
-        // A fan of rods.
-        Posed("BackpackSlot", Vector3::zero(), kRodThickness,
+        // A fan of rods spreading from their grips.
+        Posed("BackpackSlot", Vector3::zero(), Vector3::one(),
               [](Transform& stage) {
-                  float lean = 30.0f;
+                  float lean = kFanSpread;
                   for (const int rod : kOwnedRods) {
-                      RodModels::Build("rod", rod, &stage, Vector3::zero(), {0, 0, lean});
-                      lean -= 30.0f;
+                      const Quaternion turn = Quaternion::Euler({0, 0, lean});
+                      RodModels::Build("rod", rod, &stage, turn * Vector3(0, RodModels::kLength * 0.5f, 0),
+                                       {0, 0, lean})
+                          .transform()
+                          .SetLocalScale(kRodThickness);
+                      lean -= kFanSpread;
                   }
               }),
         // Two fish, one above the other.
@@ -101,8 +106,11 @@ std::vector<Template> WidgetIcons()
               }),
         Posed("Bobber", {-20, 0, 0}, Vector3::one(),
               [](Transform& stage) { RodModels::BuildFloat("Bobber", 1.0f, &stage); }),
+        // Bright, to stand out on the pull's dark bar.
         Posed("PullFish", kFishStage, Vector3::one(),
-              [plain](Transform& stage) { Fish(stage, "fish_1", plain); }),
+              [](Transform& stage) {
+                  Fish(stage, "PullFish", {1.0f, 0.74f, 0.18f, 1.0f});
+              }),
     };
 }
 } // namespace
