@@ -28,7 +28,8 @@ constexpr float kFanSpread = 24.0f;
 constexpr const char* kLibraryFish[] = {"fish_7", "fish_10"};
 constexpr int kOwnedRods[] = {1, 2, 3};
 
-// The model is built under a stage that turns and scales it for its picture.
+// The model is built under a stage that turns and scales it (in the stage's own axes) for its
+// picture.
 Template Posed(const std::string& name, const Vector3& stageEuler, const Vector3& stageScale, Build build)
 {
     return Template(name, [=]() -> GameObject& {
@@ -81,6 +82,7 @@ std::vector<Template> TableIcons(const ConfigAssets& tables)
 
 std::vector<Template> WidgetIcons()
 {
+    // The sample fish have looks of their own; this colour stands in only for a species without.
     const Color plain{0.4f, 0.6f, 0.8f, 1.0f};
     return {
         Posed("RodSlot", kRodStage, kRodThickness,

@@ -400,15 +400,16 @@ GameObject& FishModels::Build(const std::string& name, const std::string& fishId
                               const Color& fallbackColor, Transform* parent)
 {
     const FishLook* known = LookOf(fishId);
-    const FishLook look = known != nullptr ? *known
-                                           : FishLook{"",
-                                                      fallbackColor,
-                                                      Color::Lerp(fallbackColor, Color::white(), 0.6f),
-                                                      Color::Lerp(fallbackColor, Color::black(), 0.2f),
-                                                      0.25f,
-                                                      0.15f,
-                                                      Tail::Forked,
-                                                      0.09f};
+    const FishLook look = known != nullptr
+                              ? *known
+                              : FishLook{.id = "",
+                                         .back = fallbackColor,
+                                         .belly = Color::Lerp(fallbackColor, Color::white(), 0.6f),
+                                         .fins = Color::Lerp(fallbackColor, Color::black(), 0.2f),
+                                         .height = 0.25f,
+                                         .width = 0.15f,
+                                         .tail = Tail::Forked,
+                                         .dorsal = 0.09f};
     Parts parts;
     BuildBody(look, parts);
     BuildTail(look, parts);

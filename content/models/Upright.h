@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
-// Keeps its object standing up, turned only about the vertical, whatever its parent's tilt: a
-// float that landed spinning still floats upright.
+// Keeps its object upright and unturned in the world whatever its parent's spin: a float that
+// landed tumbling still floats upright.
 class Upright : public Behaviour
 {
 public:
