@@ -10,18 +10,21 @@
 #include "game/main/SaveManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/fishing/FishPreview.h"
+#include "game/ui/fishing/FishingUI.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
+#include "tests/support/PullPlayers.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 namespace {
-// The whole road of one catch, played by scripted taps on the world scene: the rod slot, a hold
-// and release on the tap zone, taps on the bite button, and a pull left alone.
+// The whole road of one catch on the world scene: scripted taps on the rod slot, a hold and release
+// on the tap zone and taps on the bite button, then a pull played by holding and letting go as a
+// skilled player does.
 class CatchSessionTest : public GameFixture
 {
 protected:
@@ -39,7 +42,14 @@ protected:
 
 TEST_F(CatchSessionTest, ScriptedAttemptRecordsTheFishShowsItAndReportsSuccess)
 {
-    Step(15 * 60);
+    PullPlayers::ReadingAhead player(kFrame);
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        const PullingFish* pull =
+            UIManager::Instance() ? UIManager::Instance()->FishingUI->PullingFish.get() : nullptr;
+        if (pull != nullptr && pull->isActiveAndEnabled())
+            InputSystem::Get().QueueMouseButton(0, player(*pull));
+        Step();
+    }
     const SaveData& data = SaveManager::Data();
     ASSERT_EQ(data.fishes.size(), 1u);
     // Written with the catch, not only at the next pause or quit.
