@@ -30,6 +30,8 @@ bool BulletWorlds::PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0
 BulletWorlds::BulletWorlds()
 {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+    // Twice Bullet's passes: a ragdoll's chains of joints lying on the ground tremble with fewer.
+    dynamics.getSolverInfo().m_numIterations = 20;
 }
 
 } // namespace PhysicsDetail
