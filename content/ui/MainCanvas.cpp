@@ -4,6 +4,7 @@
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/PickupMoneyEffectBuilder.h"
 #include "content/ui/Theme.h"
+#include "content/ui/TouchControlsBuilder.h"
 #include "content/ui/UISprites.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TouchControls.h"
 #include "engine/ui/UI.h"
 #include "game/ui/BlackScreen.h"
 #include "game/ui/ExternalLinkButton.h"
@@ -28,6 +30,7 @@ UIManager& MainCanvas::Build()
     Canvas& canvas = UI::CreateCanvas("Canvas");
     UIManager& manager = canvas.gameObject().AddComponent<UIManager>();
     RectTransform& root = *canvas.rectTransform();
+    TouchControlsBuilder::Build(manager, root);
     FishingCanvas::Build(manager, root);
     BottomPanelBuilder::Build(manager, root);
     BuildInteractButton(manager, root);
@@ -36,6 +39,12 @@ UIManager& MainCanvas::Build()
     BuildSettings(root);
     BuildBlackScreen(root);
     return manager;
+}
+
+TouchControls* MainCanvas::FindTouchControls(const UIManager& manager)
+{
+    GameObject* panel = manager.PlayerInputPanel.get();
+    return panel != nullptr ? panel->GetComponent<TouchControls>() : nullptr;
 }
 
 void MainCanvas::BuildInteractButton(UIManager& manager, RectTransform& root)
