@@ -9,6 +9,7 @@
 #include "game/main/SaveManager.h"
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/PlayerController.h"
+#include "kit/player/RagdollHelper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,6 +50,23 @@ Json AnimatorStates(const Animator& animator)
     return states;
 }
 
+// The ragdoll helper's state by its member's name.
+Json RagdollState(const Gaitwerk::Player::HumanoidCore& core)
+{
+    using State = Gaitwerk::Player::RagdollHelper::RagdollState;
+    if (!core.ragdollHelper)
+        return nullptr;
+    switch (core.ragdollHelper->state) {
+    case State::animated:
+        return "animated";
+    case State::ragdolled:
+        return "ragdolled";
+    case State::blendToAnim:
+        return "blendToAnim";
+    }
+    return nullptr;
+}
+
 Json PlayerState()
 {
     const Gaitwerk::Player::PlayerController* controller = Gaitwerk::Player::PlayerController::Instance();
@@ -61,7 +79,8 @@ Json PlayerState()
             {"grounded", core->grounded},
             {"swimming", core->isSwimming},
             {"crouching", core->crouch},
-            {"animatorStates", AnimatorStates(*animator)}};
+            {"animatorStates", AnimatorStates(*animator)},
+            {"ragdollState", RagdollState(*core)}};
 }
 
 Json CameraState()

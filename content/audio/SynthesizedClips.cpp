@@ -124,3 +124,27 @@ std::shared_ptr<const AudioClip> SynthesizedClips::Splash()
     static const auto clip = Noise("Splash", 0.8f, {{0.0f, 0.8f, 0.6f}}, 0.6f);
     return clip;
 }
+
+std::shared_ptr<const AudioClip> SynthesizedClips::StepDefault()
+{
+    static const auto clip = Melody("StepDefault", {{90, 0.12f}}, 0.35f, 40.0f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::StepSand()
+{
+    static const auto clip = Noise("StepSand", 0.2f, {{0.0f, 0.16f, 0.3f}}, 0.4f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::StepWood()
+{
+    static const auto clip = Melody("StepWood", {{220, 0.15f}}, 0.45f, 35.0f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::StepWater()
+{
+    static const auto clip = Noise("StepWater", 0.35f, {{0.0f, 0.3f, 0.35f}}, 0.75f);
+    return clip;
+}

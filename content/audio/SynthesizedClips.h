@@ -16,4 +16,10 @@ public:
     // Looped while the humanoid swims, and played once as it falls into the water.
     static std::shared_ptr<const AudioClip> SwimStrokes();
     static std::shared_ptr<const AudioClip> Splash();
+    // Footsteps by the floor: a soft thud, a crunch in the sand, a knock on planks, a slosh in
+    // shallow water.
+    static std::shared_ptr<const AudioClip> StepDefault();
+    static std::shared_ptr<const AudioClip> StepSand();
+    static std::shared_ptr<const AudioClip> StepWood();
+    static std::shared_ptr<const AudioClip> StepWater();
 };

@@ -12,16 +12,11 @@ class HumanoidCore;
 class PlayerController;
 } // namespace Gaitwerk::Player
 
-// The player's humanoid, assembled as the character kit expects it:
+// The player's humanoid: a HumanoidBody named "Player" with, besides,
 //
-//   Player                 HumanoidCore, HumanoidInventory, PlayerController
-//   Player/Model           tagged "Player" on "Humanoid": Animator (the humanoid controller and
-//                          figure), Rigidbody, CapsuleCollider, TransformPathMaker,
-//                          AnimationListener, RagdollHelper, AudioSource, and the fishing gear
-//                          (PlayerRig), so that the trader and the rod stands know the player by it
-//   Player/Model/Hips/...  the figure's bones (HumanoidModel); AimHelper hangs under the chest
-//
-// The model is both the body the controller turns and the parent the hips return to after a ragdoll.
+//   Player                 PlayerController
+//   Player/Model           tagged "Player", and the fishing gear (PlayerRig), so that the trader
+//                          and the rod stands know the player by it
 class HumanoidPlayer
 {
 public:

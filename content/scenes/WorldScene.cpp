@@ -9,6 +9,7 @@
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/MainCanvas.h"
 #include "content/world/Coins.h"
+#include "content/world/FloatingProps.h"
 #include "content/world/Islands.h"
 #include "content/world/RodStands.h"
 #include "content/world/Structures.h"
@@ -28,6 +29,10 @@
 namespace {
 // Far enough out that the sea is deep; the player floats with its feet 1.3 under the surface.
 const Vector3 kPlayerStart{-34.0f, -1.3f, 0.0f};
+// On Sunny Bay's north side, off the way from the western beach to the shelter, rising east;
+// walking off its deck drops a humanoid onto the island's top and into the ragdoll.
+const Vector3 kLookoutFoot{-10.0f, Islands::kGroundTop, 6.0f};
+constexpr float kLookoutRise = 7.0f;
 } // namespace
 
 void WorldScene::Build()
@@ -35,6 +40,7 @@ void WorldScene::Build()
     const Configs& configs = BuildManagers();
     LocationManager& locations = Islands::Build();
     Coins::Build(locations);
+    FloatingProps::Build();
     UIManager& ui = MainCanvas::Build();
     Alerts::Build();
     Islands::BuildLabels(*ui.GetComponent<Canvas>()->rectTransform());
@@ -50,6 +56,7 @@ void WorldScene::Build()
     RodStands::Build(sunnyBay, {-6.0f, Islands::kGroundTop, -8.0f}, *configs.RodConfig);
     Structures::Shelter(sunnyBay, {2.0f, Islands::kGroundTop, -6.0f});
     Structures::Wall(sunnyBay, {10.0f, Islands::kGroundTop, 2.5f}, {0.4f, 2.6f, 4.0f});
+    Structures::Lookout(sunnyBay, kLookoutFoot, kLookoutRise);
 }
 
 const Configs& WorldScene::BuildManagers()

@@ -19,6 +19,7 @@
 #include "game/islands/LocationManager.h"
 #include "game/islands/LocationNamePanel.h"
 #include "game/islands/LocationNameWidget.h"
+#include "kit/core/FloorType.h"
 
 #include <string>
 
@@ -74,6 +75,8 @@ Location& BuildIsland(const IslandPlan& plan)
         Props::Shape("Ground", PrimitiveType::Cube, kSand, &root.transform(), {0, 0, 0}, Vector3::one());
     ground.GetComponent<MeshFilter>()->mesh = shape.ToMesh();
     ground.SetLayer(Layer("Ground"));
+    // Sand; of the kinds of floor a footstep knows, dirt comes nearest.
+    ground.AddComponent<Gaitwerk::Core::FloorType>().type = Gaitwerk::Core::FloorType::Types::Dirt;
     auto& groundCollider = ground.AddComponent<MeshCollider>();
     groundCollider.convex = true;
     groundCollider.SetMesh(shape.vertices, shape.triangles);
@@ -133,6 +136,8 @@ void Islands::BuildSea()
                                    {0, 0, 0}, {80, 1, 80});
     sea.SetLayer(Layer("Water"));
     sea.SetTag("Water");
+    // Wading in the shallows, the footsteps splash.
+    sea.AddComponent<Gaitwerk::Core::FloorType>().type = Gaitwerk::Core::FloorType::Types::Water;
     // The water is a volume down past the seabed, not a sheet: a ray from under the surface starts
     // inside it and does not see it, so a body wading out does not take the surface for a ceiling,
     // while rays from above find the surface.
@@ -143,6 +148,7 @@ void Islands::BuildSea()
 
     GameObject& bed = GameObject::Create("Seabed");
     bed.SetLayer(Layer("Ground"));
+    bed.AddComponent<Gaitwerk::Core::FloorType>().type = Gaitwerk::Core::FloorType::Types::Dirt;
     bed.transform().SetPosition({0, kSeabedTop - 0.5f, 0});
     bed.AddComponent<BoxCollider>().size = {800, 1, 800};
 }

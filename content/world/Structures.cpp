@@ -2,7 +2,12 @@
 
 #include "content/world/Props.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
+#include "kit/core/FloorType.h"
+
+#include <cmath>
 
 namespace {
 const Color kWood{0.55f, 0.36f, 0.2f, 1.0f};
@@ -13,12 +18,23 @@ constexpr float kRoofThickness = 0.12f;
 constexpr float kRoofSide = 3.0f;
 constexpr float kPostThickness = 0.12f;
 
+constexpr float kLookoutWidth = 2.5f;
+constexpr float kPlankThickness = 0.3f;
+
 // A primitive that blocks: the shape with a box collider of its own size.
-void Solid(const char* name, const Color& color, Transform& parent, const Vector3& centre,
-           const Vector3& size)
+GameObject& Solid(const char* name, const Color& color, Transform& parent, const Vector3& centre,
+                  const Vector3& size)
 {
     GameObject& object = Props::Shape(name, PrimitiveType::Cube, color, &parent, centre, size);
     object.AddComponent<BoxCollider>();
+    return object;
+}
+
+// Ground that walks and sounds like planks.
+void Planks(GameObject& object)
+{
+    object.SetLayer(LayerMask::NameToLayer("Ground"));
+    object.AddComponent<Gaitwerk::Core::FloorType>().type = Gaitwerk::Core::FloorType::Types::Wood;
 }
 } // namespace
 
@@ -39,4 +55,27 @@ void Structures::Shelter(Transform& island, const Vector3& groundPoint)
 void Structures::Wall(Transform& island, const Vector3& groundPoint, const Vector3& size)
 {
     Solid("Wall", kStone, island, groundPoint + Vector3{0, size.y * 0.5f, 0}, size);
+}
+
+void Structures::Lookout(Transform& island, const Vector3& groundPoint, float rise)
+{
+    GameObject& lookout = GameObject::Create("Lookout", &island);
+    lookout.transform().SetLocalPosition(groundPoint);
+    Transform& at = lookout.transform();
+    const float slope = kLookoutSlope * Mathf::Deg2Rad;
+    const float run = rise / std::tan(slope);
+    // The ramp's top face runs from the ground point to the deck's edge; the board is a little longer
+    // at both ends so that it starts in the ground and ends under the deck.
+    const float length = rise / std::sin(slope) + 1.0f;
+    const Vector3 faceMiddle{run * 0.5f, rise * 0.5f, 0};
+    const Vector3 down{std::sin(slope) * kPlankThickness * 0.5f, -std::cos(slope) * kPlankThickness * 0.5f,
+                       0};
+    GameObject& ramp = Solid("Ramp", kWood, at, faceMiddle + down, {length, kPlankThickness, kLookoutWidth});
+    ramp.transform().SetLocalEulerAngles({0, 0, kLookoutSlope});
+    Planks(ramp);
+    GameObject& deck = Solid("Deck", kWood, at, {run + kLookoutDeck * 0.5f, rise - kPlankThickness * 0.5f, 0},
+                             {kLookoutDeck, kPlankThickness, kLookoutWidth});
+    Planks(deck);
+    const float post = rise - kPlankThickness;
+    Solid("Post", kWood, at, {run + kLookoutDeck * 0.5f, post * 0.5f, 0}, {0.4f, post, 0.4f});
 }

@@ -14,4 +14,11 @@ public:
     static void Shelter(Transform& island, const Vector3& groundPoint);
     // A wall `size` large standing on the ground point.
     static void Wall(Transform& island, const Vector3& groundPoint, const Vector3& size);
+    // A wooden lookout: a ramp from the ground point up along +x to a deck `rise` high, with a
+    // drop off its far end high enough for a humanoid walking off it to fall into the ragdoll.
+    static void Lookout(Transform& island, const Vector3& groundPoint, float rise);
+
+    // The ramp's climb in degrees, and the deck's length beyond the ramp's top.
+    static constexpr float kLookoutSlope = 30.0f;
+    static constexpr float kLookoutDeck = 3.0f;
 };

@@ -17,7 +17,7 @@
 #include "kit/camera/CameraCore.h"
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/PlayerController.h"
-#include "tests/support/GameFixture.h"
+#include "tests/session/WorldSessionFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -27,61 +27,6 @@
 #include <fstream>
 
 namespace {
-class WorldSessionTest : public GameFixture
-{
-protected:
-    WorldSessionTest()
-    {
-        GameContent::Install(*engine);
-        engine->Boot();
-        Step(3);
-    }
-
-    std::string Toast() const { return UIManager::Instance()->WarningText->_text->text; }
-    Gaitwerk::Player::HumanoidCore& Core() const
-    {
-        return *Gaitwerk::Player::PlayerController::Instance()->humanoidCore;
-    }
-    Vector3 Body() const { return Core().playerAnimator->transform().position(); }
-    bool StateIs(const char* state) const
-    {
-        return Core().playerAnimator->GetCurrentAnimatorStateInfo(0).IsName(state);
-    }
-    float HorizontalDistanceToCamera() const
-    {
-        Vector3 offset = Camera::main()->transform().position() - Body();
-        offset.y = 0.0f;
-        return offset.magnitude();
-    }
-
-    void Walk(KeyCode key, float seconds)
-    {
-        InputSystem::Get().QueueKey(key, true);
-        Step(static_cast<int>(seconds * 60));
-        InputSystem::Get().QueueKey(key, false);
-        Step(30);
-    }
-
-    // Walks with the keys toward a point of the ground (x, z), the camera looking east: W east,
-    // A north.
-    void WalkTo(const Vector2& point)
-    {
-        for (int frame = 0; frame < 20 * 60; ++frame) {
-            const Vector3 body = Body();
-            const Vector2 left{point.x - body.x, point.y - body.z};
-            const bool there = left.magnitude() < 0.2f;
-            InputSystem::Get().QueueKey(KeyCode::W, !there && left.x > 0.1f);
-            InputSystem::Get().QueueKey(KeyCode::S, !there && left.x < -0.1f);
-            InputSystem::Get().QueueKey(KeyCode::A, !there && left.y > 0.1f);
-            InputSystem::Get().QueueKey(KeyCode::D, !there && left.y < -0.1f);
-            Step();
-            if (there)
-                break;
-        }
-        Step(30);
-    }
-};
-
 TEST_F(WorldSessionTest, HumanoidSwimsToSunnyBayWalksUpTheBeachAndSwimsOffAgain)
 {
     ASSERT_NE(LocationManager::Instance(), nullptr);
