@@ -12,24 +12,37 @@ Vector3 DivideSafe(const Vector3& v, const Vector3& scale)
 
 Transform::~Transform()
 {
-    for (Transform* child : _children)
+    for (Transform* child : _children) {
         child->_parent = nullptr;
+        child->Touch();
+    }
     DetachFromParent();
 }
 
 void Transform::SetLocalPosition(const Vector3& position)
 {
     _localPosition = position;
+    Touch();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation)
 {
     _localRotation = rotation.normalized();
+    Touch();
 }
 
 void Transform::SetLocalScale(const Vector3& scale)
 {
     _localScale = scale;
+    Touch();
+}
+
+std::uint64_t Transform::hierarchyChangedAt() const
+{
+    std::uint64_t latest = _changedAt;
+    for (const Transform* t = _parent; t != nullptr; t = t->_parent)
+        latest = std::max(latest, t->_changedAt);
+    return latest;
 }
 
 Vector3 Transform::position() const
@@ -128,12 +141,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     const Vector3 worldScale = lossyScale();
     DetachFromParent();
     _parent = parent;
+    Touch();
     if (_parent != nullptr)
         _parent->_children.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         _localScale = _parent ? DivideSafe(worldScale, _parent->lossyScale()) : worldScale;
+        Touch();
     }
 }
 

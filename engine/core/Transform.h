@@ -4,11 +4,14 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 // Position, rotation and scale of an object relative to its parent. World values are derived from
-// the parent chain each time they are read.
+// the parent chain each time they are read. Every change of a local value or of the parent is
+// stamped from one count that only grows, so that a reader can tell cheaply whether a world value
+// it keeps is still current.
 class Transform : public Component
 {
 public:
@@ -58,6 +61,13 @@ public:
     const std::vector<Transform*>& children() const { return _children; }
     int childCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const;
+
+    // The stamp of this transform's latest change, and the latest of it and every transform above it.
+    std::uint64_t changedAt() const { return _changedAt; }
+    std::uint64_t hierarchyChangedAt() const;
+    // The stamp the next change will exceed: a world value read now is current until a stamp of its
+    // hierarchy passes it.
+    static std::uint64_t changeCount() { return s_changeCount; }
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;
@@ -67,12 +77,16 @@ public:
 
 private:
     void DetachFromParent();
+    void Touch() { _changedAt = ++s_changeCount; }
+
+    static inline std::uint64_t s_changeCount = 0;
 
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::uint64_t _changedAt = ++s_changeCount;
 };
 
 #include "engine/core/GameObject.h"

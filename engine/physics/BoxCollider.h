@@ -11,7 +11,5 @@ public:
     // Half the size in world units, the transform's scale applied.
     Vector3 worldHalfExtents() const;
     Bounds bounds() const override;
-
-protected:
     Vector3 localCenter() const override { return center; }
 };

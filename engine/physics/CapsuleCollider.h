@@ -19,7 +19,5 @@ public:
     // The height scaled along the axis; never shorter than the two caps.
     float worldHeight() const;
     Bounds bounds() const override;
-
-protected:
     Vector3 localCenter() const override { return center; }
 };

@@ -33,13 +33,14 @@ public:
     Vector3 ClosestPoint(const Vector3& position) const;
     // Where the shape's own origin sits in the world: the transform's position moved by its centre.
     Vector3 worldCenter() const;
+    // That centre in the transform's own space.
+    virtual Vector3 localCenter() const { return Vector3::zero(); }
 
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 protected:
-    virtual Vector3 localCenter() const { return Vector3::zero(); }
     // Sizes from content and scales are used by magnitude; a non-finite value counts as 0.
     static float Magnitude(float value);
     static Vector3 Magnitude(const Vector3& value);

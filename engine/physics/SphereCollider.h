@@ -11,7 +11,5 @@ public:
     // The radius scaled by the largest axis of the transform's scale: a sphere stays a sphere.
     float worldRadius() const;
     Bounds bounds() const override;
-
-protected:
     Vector3 localCenter() const override { return center; }
 };

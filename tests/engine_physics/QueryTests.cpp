@@ -217,6 +217,30 @@ TEST_F(PhysicsQueryTest, QueriesSeeTransformsMovedThisFrame)
     EXPECT_TRUE(Physics::Raycast({5, 0, 0}, Vector3::forward(), 10.0f));
 }
 
+TEST_F(PhysicsQueryTest, QueriesSeeAnAncestorsMoveAReparentingAndABodyAddedAbove)
+{
+    GameObject& top = Object("Top", {0, 0, 3});
+    GameObject& middle = Object("Middle", {0, 0, 3}, &top.transform());
+    BoxCollider& box = Object("Box", {0, 0, 3}, &middle.transform()).AddComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({}, Vector3::forward(), hit, 10.0f));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+
+    top.transform().SetPosition({5, 0, 3});
+    EXPECT_FALSE(Physics::Raycast({}, Vector3::forward(), 10.0f)) << "moved with its grandparent";
+    ASSERT_TRUE(Physics::Raycast({5, 0, 0}, Vector3::forward(), hit, 10.0f));
+
+    Rigidbody& body = top.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    ASSERT_TRUE(Physics::Raycast({5, 0, 0}, Vector3::forward(), hit, 10.0f));
+    EXPECT_EQ(hit.rigidbody, &body) << "a body above takes the collider in";
+
+    GameObject& other = Object("Other", {-5, 0, 3});
+    box.transform().SetParent(&other.transform(), false);
+    EXPECT_TRUE(Physics::Raycast({-5, 0, 0}, Vector3::forward(), hit, 10.0f)) << "moved with its new parent";
+    EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
 // Each change turns a probe at (1.5, 0, 0) from outside the collider to inside it.
 TEST_F(PhysicsQueryTest, ColliderChangesAtRunTimeReachTheQueries)
 {

@@ -149,16 +149,22 @@ TEST_F(BodySessionTest, FootstepsSoundOfSandPlanksAndShallowWater)
     EXPECT_GE(Count(Played(), "StepWater"), 2);
 }
 
-TEST(BodyReportTest, ReportGivesTheRagdollState)
+// The whole road by script, as the window plays it: swim to Sunny Bay, walk to the lookout, up its
+// ramp and off its deck; the run ends with the player lying in the ragdoll, and it says so.
+TEST(BodyReportTest, ScriptedWalkOffTheLookoutEndsLyingInTheRagdoll)
 {
     TempFolder dir;
     GameOptions options = GameOptions::Parse(
-        {"--headless", "--frames", "30", "--seed", "1", "--report", (dir / "report.json").string()});
+        {"--headless", "--frames", "1600", "--seed", "1", "--script",
+         std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/fall-off-lookout.json",
+         "--report", (dir / "report.json").string()});
     options.dataDir = dir.path();
     ASSERT_EQ(FishingApp(options).Run(), 0);
     std::ifstream file(dir / "report.json");
     const auto report = nlohmann::json::parse(file);
-    EXPECT_EQ(report["player"]["ragdollState"], "animated");
+    EXPECT_EQ(report["player"]["ragdollState"], "ragdolled");
+    EXPECT_EQ(report["currentIsland"], "Sunny Bay");
+    EXPECT_LT(report["player"]["position"]["y"].get<float>(), 1.5f) << "on the island's top, not the deck";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/physics/detail/ColliderShape.h"
 
 #include <btBulletCollisionCommon.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,16 @@ struct ColliderEntry
     bool trigger = false;
     int layer = 0;
     btTransform pose = btTransform::getIdentity();
+    // What the last sync read from the transform and the collider, and the transform stamp it was
+    // current at: while no transform above has changed since, the pose is not read again.
+    bool read = false;
+    std::uint64_t readAt = 0;
+    Vector3 lossyScale;
+    Vector3 localCenter;
+    // The registry's count of body changes when `body` was looked up.
+    std::uint64_t bodiesReadAt = 0;
+    // The body whose compound took this collider at the last sync.
+    BodyEntry* gatheredBy = nullptr;
 };
 
 // Which colliders a contact test or a cast takes.

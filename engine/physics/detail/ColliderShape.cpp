@@ -9,6 +9,8 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace PhysicsDetail {
 namespace {
@@ -20,22 +22,63 @@ constexpr float kBoxMargin = 0.04f;
 constexpr float kHullMargin = 0.01f;
 constexpr float kPi = 3.14159265358979f;
 
-// Everything a shape is built from; a different key means a new shape.
-std::vector<double> KeyOf(const Collider& collider)
+// NaN would never equal itself and rebuild the shape at every sync.
+double Clean(float value)
 {
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        const Vector3 h = box->worldHalfExtents();
-        return {1, h.x, h.y, h.z};
+    return std::isfinite(value) ? value : 0.0;
+}
+
+enum class Kind
+{
+    None,
+    Box,
+    Sphere,
+    Capsule,
+    Mesh,
+};
+
+Kind KindOf(const Collider& collider)
+{
+    if (dynamic_cast<const BoxCollider*>(&collider) != nullptr)
+        return Kind::Box;
+    if (dynamic_cast<const SphereCollider*>(&collider) != nullptr)
+        return Kind::Sphere;
+    if (dynamic_cast<const CapsuleCollider*>(&collider) != nullptr)
+        return Kind::Capsule;
+    if (dynamic_cast<const MeshCollider*>(&collider) != nullptr)
+        return Kind::Mesh;
+    return Kind::None;
+}
+
+// Everything a shape is built from: the collider's own sizes and the transform's scale. A different
+// key means a new shape. The kind is known, so that a sync casts nothing.
+using Key = std::array<double, 7>;
+
+Key KeyOf(Kind kind, const Collider& collider, const Vector3& scale)
+{
+    const double x = Clean(scale.x);
+    const double y = Clean(scale.y);
+    const double z = Clean(scale.z);
+    switch (kind) {
+    case Kind::Box: {
+        const auto& box = static_cast<const BoxCollider&>(collider);
+        return {Clean(box.size.x), Clean(box.size.y), Clean(box.size.z), 0, x, y, z};
     }
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider))
-        return {2, sphere->worldRadius()};
-    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider))
-        return {3, static_cast<double>(capsule->axis()), capsule->worldRadius(), capsule->worldHeight()};
-    if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
-        const Vector3 s = mesh->transform().lossyScale();
-        return {mesh->convex ? 5.0 : 4.0, s.x, s.y, s.z, static_cast<double>(mesh->meshVersion())};
+    case Kind::Sphere:
+        return {Clean(static_cast<const SphereCollider&>(collider).radius), 0, 0, 0, x, y, z};
+    case Kind::Capsule: {
+        const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+        return {
+            static_cast<double>(capsule.axis()), Clean(capsule.radius), Clean(capsule.height), 0, x, y, z};
     }
-    return {0};
+    case Kind::Mesh: {
+        const auto& mesh = static_cast<const MeshCollider&>(collider);
+        return {mesh.convex ? 1.0 : 0.0, static_cast<double>(mesh.meshVersion()), 0, 0, x, y, z};
+    }
+    case Kind::None:
+        break;
+    }
+    return {};
 }
 
 std::unique_ptr<btCollisionShape> MakeBox(const BoxCollider& box)
@@ -121,7 +164,8 @@ float BoxVolume(const std::vector<Vector3>& points)
 
 struct ColliderShape::Parts
 {
-    std::vector<double> key;
+    Kind kind = Kind::None;
+    Key key{};
     bool convex = true;
     float volume = 0.0f;
     std::unique_ptr<btTriangleMesh> triangles;
@@ -135,7 +179,8 @@ ColliderShape::~ColliderShape() = default;
 std::unique_ptr<ColliderShape> ColliderShape::Build(const Collider& collider, int colliderId)
 {
     auto parts = std::make_unique<Parts>();
-    parts->key = KeyOf(collider);
+    parts->kind = KindOf(collider);
+    parts->key = KeyOf(parts->kind, collider, collider.transform().lossyScale());
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
         const Vector3 h = box->worldHalfExtents();
         parts->shape = MakeBox(*box);
@@ -163,9 +208,9 @@ std::unique_ptr<ColliderShape> ColliderShape::Build(const Collider& collider, in
     return std::unique_ptr<ColliderShape>(new ColliderShape(std::move(parts)));
 }
 
-bool ColliderShape::Matches(const Collider& collider) const
+bool ColliderShape::Matches(const Collider& collider, const Vector3& lossyScale) const
 {
-    return _parts->key == KeyOf(collider);
+    return _parts->key == KeyOf(_parts->kind, collider, lossyScale);
 }
 
 btCollisionShape* ColliderShape::shape() const

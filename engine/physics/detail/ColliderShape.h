@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
+#include <array>
 #include <memory>
-#include <vector>
 
 class btCollisionShape;
 class Collider;
@@ -19,8 +21,9 @@ public:
     ColliderShape(const ColliderShape&) = delete;
     ColliderShape& operator=(const ColliderShape&) = delete;
 
-    // Whether the collider's geometry is still what this shape was built from.
-    bool Matches(const Collider& collider) const;
+    // Whether the collider's geometry, at the transform's scale `lossyScale`, is still what this
+    // shape was built from.
+    bool Matches(const Collider& collider, const Vector3& lossyScale) const;
     // Null when the collider has no geometry (a mesh without triangles or vertices).
     btCollisionShape* shape() const;
     // A non-convex mesh is a surface without an inside.

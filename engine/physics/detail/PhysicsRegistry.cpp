@@ -83,6 +83,7 @@ BodyEntry* PhysicsRegistry::Add(Rigidbody& rigidbody, float mass)
     body->body->setDamping(0, 0);
     body->body->setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
     BodyEntry* added = body.get();
+    ++_bodyChanges;
     _bodyIndex[&rigidbody] = added;
     _bodies.push_back(std::move(body));
     return added;
@@ -90,9 +91,13 @@ BodyEntry* PhysicsRegistry::Add(Rigidbody& rigidbody, float mass)
 
 void PhysicsRegistry::Remove(BodyEntry& body)
 {
-    for (auto& entry : _colliders)
+    for (auto& entry : _colliders) {
         if (entry->body == &body)
             entry->body = nullptr;
+        if (entry->gatheredBy == &body)
+            entry->gatheredBy = nullptr;
+    }
+    ++_bodyChanges;
     _bodyIndex.erase(body.rigidbody);
     std::erase_if(_bodies, [&](const auto& b) { return b.get() == &body; });
 }

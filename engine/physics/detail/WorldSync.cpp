@@ -43,29 +43,42 @@ WorldSync::WorldSync(BulletWorlds& worlds, PhysicsRegistry& registry, CollisionR
 
 void WorldSync::Sync()
 {
+    // With no transform changed anywhere since the last sync, no world value needs reading.
+    const bool anyMoved = Transform::changeCount() != _syncedChanges;
     for (auto& body : _registry.bodies())
         body->gathered.clear();
     for (auto& entry : _registry.colliders())
-        SyncCollider(*entry);
+        SyncCollider(*entry, anyMoved);
     for (auto& body : _registry.bodies())
-        SyncBody(*body);
+        SyncBody(*body, anyMoved);
+    _syncedChanges = Transform::changeCount();
     _retiredShapes.clear();
     if (_rules.TakeChanged())
         DropCachedPairs();
 }
 
-void WorldSync::SyncCollider(ColliderEntry& entry)
+void WorldSync::SyncCollider(ColliderEntry& entry, bool anyMoved)
 {
     Collider& collider = *entry.collider;
+    const Transform& transform = collider.transform();
+    const Vector3 center = collider.localCenter();
+    // The world values are walked up the hierarchy again only after a transform there changed.
+    const bool reread = !entry.read || !SameExactly(center, entry.localCenter) ||
+                        (anyMoved && transform.hierarchyChangedAt() > entry.readAt);
+    if (reread)
+        entry.lossyScale = transform.lossyScale();
     bool shapeChanged = false;
-    if (!entry.shape || !entry.shape->Matches(collider)) {
+    if (!entry.shape || !entry.shape->Matches(collider, entry.lossyScale)) {
         if (entry.shape)
             _retiredShapes.push_back(std::move(entry.shape));
         entry.shape = ColliderShape::Build(collider, entry.id);
         shapeChanged = true;
     }
-    Rigidbody* rigidbody = collider.attachedRigidbody();
-    entry.body = rigidbody ? _registry.Find(*rigidbody) : nullptr;
+    if (reread || entry.bodiesReadAt != _registry.bodyChanges()) {
+        Rigidbody* rigidbody = collider.attachedRigidbody();
+        entry.body = rigidbody ? _registry.Find(*rigidbody) : nullptr;
+        entry.bodiesReadAt = _registry.bodyChanges();
+    }
     entry.trigger = collider.isTrigger;
     const int layer = collider.gameObject().layer();
     if (layer != entry.layer) {
@@ -73,13 +86,18 @@ void WorldSync::SyncCollider(ColliderEntry& entry)
         _rules.MarkChanged();
     }
 
-    const Vector3 position = collider.worldCenter();
-    const Quaternion rotation = collider.transform().rotation();
-    const bool finite = IsFinite(position) && IsFinite(rotation);
-    const btTransform pose = finite ? btTransform(ToBt(rotation), ToBt(position)) : entry.pose;
+    btTransform pose = entry.pose;
+    if (reread) {
+        const Vector3 position = transform.TransformPoint(center);
+        const Quaternion rotation = transform.rotation();
+        if (IsFinite(position) && IsFinite(rotation))
+            pose = btTransform(ToBt(rotation), ToBt(position));
+        entry.read = true;
+        entry.readAt = Transform::changeCount();
+        entry.localCenter = center;
+    }
     const bool moved = !(pose == entry.pose);
     entry.pose = pose;
-
     btCollisionShape* shape = entry.shape->shape();
     if (shapeChanged)
         RemoveFromQueries(entry);
@@ -115,48 +133,69 @@ void WorldSync::SyncCollider(ColliderEntry& entry)
         WakeAround(*entry.staticObject);
     }
 
-    if (entry.body != nullptr && shape != nullptr && !entry.trigger)
-        entry.body->gathered.push_back(&entry);
+    // A body whose colliders moved, changed or came and went builds its compound's links anew.
+    BodyEntry* solidIn = shape != nullptr && !entry.trigger ? entry.body : nullptr;
+    if (solidIn != entry.gatheredBy || (solidIn != nullptr && (moved || shapeChanged))) {
+        if (entry.gatheredBy != nullptr)
+            entry.gatheredBy->collidersChanged = true;
+        if (solidIn != nullptr)
+            solidIn->collidersChanged = true;
+    }
+    entry.gatheredBy = solidIn;
+    if (solidIn != nullptr)
+        solidIn->gathered.push_back(&entry);
 }
 
-void WorldSync::SyncBody(BodyEntry& body)
+void WorldSync::SyncBody(BodyEntry& body, bool anyMoved)
 {
     Rigidbody& rigidbody = *body.rigidbody;
-    const Vector3 position = rigidbody.transform().position();
-    const Quaternion rotation = rigidbody.transform().rotation();
+    const Transform& transform = rigidbody.transform();
+    const bool reread = !body.read || (anyMoved && transform.hierarchyChangedAt() > body.readAt);
+    if (reread) {
+        body.position = transform.position();
+        body.rotation = transform.rotation();
+        body.read = true;
+        body.readAt = Transform::changeCount();
+    }
+    const Vector3 position = body.position;
+    const Quaternion rotation = body.rotation;
     if (!IsFinite(position) || !IsFinite(rotation)) {
         // Out of the world until its pose is sound again; rebuilt then.
         RemoveFromDynamics(body);
         return;
     }
 
-    const btTransform toLocal = btTransform(ToBt(rotation), ToBt(position)).inverse();
+    bool sameChildren = true;
     std::vector<ChildLink> links;
-    links.reserve(body.gathered.size());
-    Vector3 weighted;
-    float volume = 0.0f;
-    for (const ColliderEntry* entry : body.gathered) {
-        const ChildLink link{entry->id, entry->shape->shape(), toLocal * entry->pose, entry->shape->volume()};
-        weighted += FromBt(link.local.getOrigin()) * link.volume;
-        volume += link.volume;
-        links.push_back(link);
+    const bool relink = reread || body.collidersChanged || !body.inWorld;
+    if (relink) {
+        body.collidersChanged = false;
+        const btTransform toLocal = btTransform(ToBt(rotation), ToBt(position)).inverse();
+        links.reserve(body.gathered.size());
+        Vector3 weighted;
+        float volume = 0.0f;
+        for (const ColliderEntry* entry : body.gathered) {
+            const ChildLink link{entry->id, entry->shape->shape(), toLocal * entry->pose,
+                                 entry->shape->volume()};
+            weighted += FromBt(link.local.getOrigin()) * link.volume;
+            volume += link.volume;
+            links.push_back(link);
+        }
+        rigidbody._automaticCenterOfMass = volume > 0.0f ? weighted / volume : Vector3::zero();
+        sameChildren = std::equal(links.begin(), links.end(), body.children.begin(), body.children.end(),
+                                  [](const ChildLink& a, const ChildLink& b) {
+                                      return a.colliderId == b.colliderId && a.shape == b.shape &&
+                                             Near(a.local, b.local);
+                                  });
     }
-    rigidbody._automaticCenterOfMass = volume > 0.0f ? weighted / volume : Vector3::zero();
     const Vector3 centerOfMass = rigidbody.centerOfMass();
-
-    const bool sameChildren =
-        std::equal(links.begin(), links.end(), body.children.begin(), body.children.end(),
-                   [](const ChildLink& a, const ChildLink& b) {
-                       return a.colliderId == b.colliderId && a.shape == b.shape && Near(a.local, b.local);
-                   });
     const bool sameFrame = (centerOfMass - body.centerOfMass).sqrMagnitude() < 1e-12f;
     if (!body.inWorld || !sameChildren || !sameFrame || rigidbody.isKinematic != body.kinematic ||
         rigidbody.detectCollisions != body.detectCollisions) {
-        RebuildBody(body, std::move(links), centerOfMass);
+        RebuildBody(body, relink ? std::move(links) : body.children, centerOfMass);
     } else if (rigidbody.safeMass() != body.mass) {
         ApplyMassProperties(body);
     }
-
     btRigidBody& bullet = *body.body;
     const RigidbodyConstraints frozen = rigidbody.constraints;
     const auto free = [&](RigidbodyConstraints flag) { return HasConstraint(frozen, flag) ? 0.0f : 1.0f; };

@@ -5,6 +5,7 @@
 #include "engine/physics/detail/ChildLink.h"
 #include "engine/physics/detail/ColliderShape.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,8 +40,9 @@ public:
     void RemoveAll();
 
 private:
-    void SyncCollider(ColliderEntry& entry);
-    void SyncBody(BodyEntry& body);
+    // Without `anyMoved` no transform has changed since the last sync.
+    void SyncCollider(ColliderEntry& entry, bool anyMoved);
+    void SyncBody(BodyEntry& body, bool anyMoved);
     void RebuildBody(BodyEntry& body, std::vector<ChildLink> links, const Vector3& centerOfMass);
     void ApplyMassProperties(BodyEntry& body);
     void DropCachedPairs();
@@ -52,6 +54,8 @@ private:
     const Vector3& _gravity;
     // Shapes replaced during a sync stay alive until compounds no longer hold them.
     std::vector<std::unique_ptr<ColliderShape>> _retiredShapes;
+    // The transforms' count of changes when the last sync ended.
+    std::uint64_t _syncedChanges = 0;
 };
 
 } // namespace PhysicsDetail
