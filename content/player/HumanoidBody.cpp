@@ -120,7 +120,6 @@ HumanoidBody::Parts HumanoidBody::Build(const std::string& name, const Vector3& 
     core.aimHelperSpine = chest;
     core.audioSource = audio;
     HumanoidRagdoll::Build(animator, core);
-    core.hipsParent = model.transform();
     AddFootPlacement(model, animator, core);
     AddFootsteps(root, animator);
     return {root, model, core, animator};

@@ -47,9 +47,9 @@ void CollisionRules::SetIgnored(const Collider& a, const Collider& b, bool ignor
     MarkChanged();
 }
 
-void CollisionRules::SetBodiesJoined(const Rigidbody& a, const Rigidbody& b, bool joined)
+void CollisionRules::SetBodiesJoined(std::uint64_t a, std::uint64_t b, bool joined)
 {
-    const IgnoreKey key = KeyOf(a, b);
+    const IgnoreKey key = std::minmax(a, b);
     if (joined) {
         ++_joinedBodies[key];
     } else {
@@ -76,17 +76,13 @@ bool CollisionRules::Interacts(const ColliderEntry& a, const ColliderEntry& b) c
     if ((a.body != nullptr && !a.body->detectCollisions) || (b.body != nullptr && !b.body->detectCollisions))
         return false;
     if (a.body != nullptr && b.body != nullptr && !_joinedBodies.empty() &&
-        _joinedBodies.count(KeyOf(*a.body->rigidbody, *b.body->rigidbody)) > 0)
+        _joinedBodies.count(
+            std::minmax(a.body->rigidbody->GetInstanceID(), b.body->rigidbody->GetInstanceID())) > 0)
         return false;
     return LayersCollide(a.layer, b.layer) && !IsIgnored(*a.collider, *b.collider);
 }
 
 CollisionRules::IgnoreKey CollisionRules::KeyOf(const Collider& a, const Collider& b)
-{
-    return std::minmax(a.GetInstanceID(), b.GetInstanceID());
-}
-
-CollisionRules::IgnoreKey CollisionRules::KeyOf(const Rigidbody& a, const Rigidbody& b)
 {
     return std::minmax(a.GetInstanceID(), b.GetInstanceID());
 }

@@ -7,7 +7,6 @@
 #include <utility>
 
 class Collider;
-class Rigidbody;
 
 namespace PhysicsDetail {
 
@@ -27,8 +26,9 @@ public:
     void SetLayersCollide(int a, int b, bool collide);
     bool IsIgnored(const Collider& a, const Collider& b) const;
     void SetIgnored(const Collider& a, const Collider& b, bool ignore);
-    // Counted: two joints between the same bodies both have to let go.
-    void SetBodiesJoined(const Rigidbody& a, const Rigidbody& b, bool joined);
+    // By the bodies' instance ids, which outlive the bodies. Counted: two joints between the same
+    // bodies both have to let go.
+    void SetBodiesJoined(std::uint64_t a, std::uint64_t b, bool joined);
     // Drops the ignored pairs of a collider that is gone for good.
     void Forget(const Collider& collider);
     bool Interacts(const ColliderEntry& a, const ColliderEntry& b) const;
@@ -41,7 +41,6 @@ public:
 private:
     using IgnoreKey = std::pair<std::uint64_t, std::uint64_t>;
     static IgnoreKey KeyOf(const Collider& a, const Collider& b);
-    static IgnoreKey KeyOf(const Rigidbody& a, const Rigidbody& b);
 
     // Bit b of entry a: layers a and b collide.
     std::array<std::uint32_t, 32> _layerMatrix;

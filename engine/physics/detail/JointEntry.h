@@ -5,6 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 
 class Joint;
@@ -39,9 +40,10 @@ struct JointEntry
     // The pivot in the own body's Bullet frame, for the torque about it.
     btVector3 builtPivot;
 
-    // The pair of bodies whose contacts the joint switches off, while it does.
-    const Rigidbody* noContactOwn = nullptr;
-    const Rigidbody* noContactOther = nullptr;
+    // The instance ids of the pair of bodies whose contacts the joint switches off, while it does;
+    // 0 for none.
+    std::uint64_t noContactOwn = 0;
+    std::uint64_t noContactOther = 0;
 
     // A misconfiguration is told once.
     bool reported = false;

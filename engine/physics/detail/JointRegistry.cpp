@@ -234,16 +234,16 @@ void JointRegistry::ApplyLimits(JointEntry& entry) const
 
 void JointRegistry::SetContactRule(JointEntry& entry, const Rigidbody* own, const Rigidbody* other)
 {
-    if (other == nullptr)
-        own = nullptr;
-    if (entry.noContactOwn == own && entry.noContactOther == other)
+    const std::uint64_t a = own != nullptr && other != nullptr ? own->GetInstanceID() : 0;
+    const std::uint64_t b = own != nullptr && other != nullptr ? other->GetInstanceID() : 0;
+    if (entry.noContactOwn == a && entry.noContactOther == b)
         return;
-    if (entry.noContactOwn != nullptr)
-        _rules.SetBodiesJoined(*entry.noContactOwn, *entry.noContactOther, false);
-    entry.noContactOwn = own;
-    entry.noContactOther = other;
-    if (own != nullptr)
-        _rules.SetBodiesJoined(*own, *other, true);
+    if (entry.noContactOwn != 0)
+        _rules.SetBodiesJoined(entry.noContactOwn, entry.noContactOther, false);
+    entry.noContactOwn = a;
+    entry.noContactOther = b;
+    if (a != 0)
+        _rules.SetBodiesJoined(a, b, true);
 }
 
 void JointRegistry::DropConstraint(JointEntry& entry)
