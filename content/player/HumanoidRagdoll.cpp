@@ -14,6 +14,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 using Bone = HumanBodyBones;
@@ -59,19 +61,12 @@ const Socket kHip{{0, -1, 0}, {1, 0, 0}, 70.0f, 30.0f, 20.0f};
 const Hinge kElbow{-140.0f, 10.0f};
 const Hinge kKnee{-5.0f, 140.0f};
 
+// The trunk and the left limbs; the right limbs are their mirror images.
 const Part kParts[] = {
     {Bone::Hips, std::nullopt, {0, 0, 0}, {0.30f, 0.17f, 0.2f}, false, 12.0f, std::nullopt, std::nullopt},
     {Bone::Spine, Bone::Hips, {0, 0.205f, 0}, {0.34f, 0.41f, 0.2f}, false, 16.0f, kWaist, std::nullopt},
     {Bone::Head, Bone::Spine, {0, 0.12f, 0.01f}, {0.12f, 0, 0}, true, 5.0f, kNeck, std::nullopt},
     {Bone::LeftUpperArm,
-     Bone::Spine,
-     {0, -0.14f, 0},
-     {0.09f, 0.26f, 0.09f},
-     false,
-     2.5f,
-     kShoulder,
-     std::nullopt},
-    {Bone::RightUpperArm,
      Bone::Spine,
      {0, -0.14f, 0},
      {0.09f, 0.26f, 0.09f},
@@ -87,16 +82,7 @@ const Part kParts[] = {
      2.0f,
      std::nullopt,
      kElbow},
-    {Bone::RightLowerArm,
-     Bone::RightUpperArm,
-     {0, -0.16f, 0},
-     {0.07f, 0.3f, 0.07f},
-     false,
-     2.0f,
-     std::nullopt,
-     kElbow},
     {Bone::LeftUpperLeg, Bone::Hips, {0, -0.22f, 0}, {0.12f, 0.42f, 0.14f}, false, 8.0f, kHip, std::nullopt},
-    {Bone::RightUpperLeg, Bone::Hips, {0, -0.22f, 0}, {0.12f, 0.42f, 0.14f}, false, 8.0f, kHip, std::nullopt},
     {Bone::LeftLowerLeg,
      Bone::LeftUpperLeg,
      {0, -0.235f, 0.02f},
@@ -105,15 +91,24 @@ const Part kParts[] = {
      5.0f,
      std::nullopt,
      kKnee},
-    {Bone::RightLowerLeg,
-     Bone::RightUpperLeg,
-     {0, -0.235f, 0.02f},
-     {0.1f, 0.45f, 0.12f},
-     false,
-     5.0f,
-     std::nullopt,
-     kKnee},
 };
+
+// The right-hand bone of a left one; any other bone is its own mirror.
+Bone Mirror(Bone bone)
+{
+    const std::string_view name = HumanBoneName(bone);
+    if (!name.starts_with("Left"))
+        return bone;
+    return HumanBoneFromName("Right" + std::string(name.substr(4))).value_or(bone);
+}
+
+Part Mirrored(Part part)
+{
+    part.bone = Mirror(part.bone);
+    if (part.joinedTo)
+        part.joinedTo = Mirror(*part.joinedTo);
+    return part;
+}
 
 void AddCollider(GameObject& bone, const Part& part)
 {
@@ -160,7 +155,13 @@ void HumanoidRagdoll::Build(const Animator& animator, Gaitwerk::Player::Humanoid
         return;
     }
     core.hipsParent = hips->parent();
+    std::vector<Part> parts;
     for (const Part& part : kParts) {
+        parts.push_back(part);
+        if (Mirror(part.bone) != part.bone)
+            parts.push_back(Mirrored(part));
+    }
+    for (const Part& part : parts) {
         Transform* bone = animator.GetBoneTransform(part.bone);
         if (bone == nullptr) {
             Debug::LogError(Format("{0}: the figure has no {1} bone; the ragdoll leaves it out",

@@ -98,10 +98,7 @@ TEST_F(HumanoidWeaponTest, SwitchRefusesAMissingSlotAReloadAndTheWater)
     core.isSwimming = false;
 
     core.SwitchWeapon(0);
-    first.maxInClipBullets = 10;
-    first.reloadBullets = 10;
-    first.currentAmmo = 5;
-    first.reloadTime = 1.0f;
+    pistol.Load(10, 5, 10);
     core.ReloadWeapon();
     ASSERT_TRUE(first.reloadProgress);
     core.SwitchWeapon(1);
@@ -196,9 +193,7 @@ TEST_F(HumanoidWeaponTest, ReloadMovesWhatTheMagazineLacksFromTheReserve)
 
 TEST_F(HumanoidWeaponTest, ReloadNeedsTheWeaponInTheHandsAndNoSwitch)
 {
-    first.maxInClipBullets = 30;
-    first.reloadBullets = 30;
-    first.currentAmmo = 0;
+    pistol.Load(30, 0, 30);
     core.ReloadWeapon();
     EXPECT_FALSE(first.reloadProgress);
     EXPECT_EQ(shootEvents, 0);
@@ -273,10 +268,7 @@ TEST_F(HumanoidWeaponTest, AimToggleKeepsTheAimOnWhileTheWeaponIsBusyAndSoundsTh
     core.ToggleAim();
     EXPECT_TRUE(core.isAiming);
     EXPECT_EQ(TimesPlayed("aim"), 1);
-    first.maxInClipBullets = 5;
-    first.reloadBullets = 5;
-    first.currentAmmo = 0;
-    first.reloadTime = 1.0f;
+    pistol.Load(5, 0, 5);
     core.ReloadWeapon();
     core.ToggleAim();
     EXPECT_TRUE(core.isAiming) << "reloading";
@@ -289,10 +281,7 @@ TEST_F(HumanoidWeaponTest, AimToggleKeepsTheAimOnWhileTheWeaponIsBusyAndSoundsTh
 TEST_F(HumanoidWeaponTest, NoJumpOnTheGroundWhileTheWeaponReloads)
 {
     core.SwitchWeapon(0);
-    first.maxInClipBullets = 5;
-    first.reloadBullets = 5;
-    first.reloadTime = 1.0f;
-    first.currentAmmo = 0;
+    pistol.Load(5, 0, 5);
     core.ReloadWeapon();
     core.Jump();
     EXPECT_LT(body.velocity().y, 1.0f);

@@ -12,7 +12,6 @@ using Gaitwerk::Player::HumanoidCore;
 using Gaitwerk::Player::IKControl;
 using Gaitwerk::Player::PlayerController;
 using Gaitwerk::Player::RagdollHelper;
-using Gaitwerk::Weapon::WeaponBase;
 
 // The player on the slab under the orbit camera, with keyboard and mouse, and touch controls on a
 // canvas (the stick's centre at (640, 360), the look pad on the left, the jump button on the right).
@@ -482,13 +481,9 @@ TEST_F(ArmedPlayerTest, DigitKeysSelectTheirSlotAndTheReloadKeyReloads)
     Frames(50);
     EXPECT_EQ(core.currentWeaponID, 1) << "no fifth weapon";
 
-    WeaponBase& weapon = *rifle.weapon;
-    weapon.maxInClipBullets = 30;
-    weapon.reloadBullets = 30;
-    weapon.currentAmmo = 0;
-    weapon.reloadTime = 1.0f;
+    rifle.Load(30, 0, 30);
     Press(KeyCode::R);
-    EXPECT_TRUE(weapon.reloadProgress);
+    EXPECT_TRUE(rifle.weapon->reloadProgress);
 }
 
 TEST_F(ArmedPlayerTest, AimingByCoverLeansOutToTheFreeSide)
@@ -505,11 +500,7 @@ TEST_F(ArmedPlayerTest, AimingByCoverLeansOutToTheFreeSide)
     Frames();
     EXPECT_FLOAT_EQ(core.lean, -0.2f);
 
-    WeaponBase& weapon = *pistol.weapon;
-    weapon.maxInClipBullets = 5;
-    weapon.reloadBullets = 5;
-    weapon.currentAmmo = 0;
-    weapon.reloadTime = 1.0f;
+    pistol.Load(5, 0, 5);
     core.ReloadWeapon();
     Frames();
     EXPECT_FLOAT_EQ(core.lean, 0.0f) << "reloading";

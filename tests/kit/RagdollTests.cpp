@@ -13,7 +13,8 @@ protected:
 
     bool IsPlaying(const char* state) const { return animator.GetCurrentAnimatorStateInfo(0).IsName(state); }
     // The get-up animation holds the hips at this local pose.
-    void AnimateGetUpAs(const Vector3& localPosition, const Quaternion& localRotation = Quaternion::identity())
+    void AnimateGetUpAs(const Vector3& localPosition,
+                        const Quaternion& localRotation = Quaternion::identity())
     {
         auto clip = std::make_shared<AnimationClip>();
         clip->tracks = {{HumanBodyBones::Hips, {{0.0f, localRotation}}}};
@@ -22,7 +23,8 @@ protected:
         for (AnimatorController::State& state : controller.layers[0].states)
             if (state.name.starts_with("Get Up"))
                 state.motion = {.clip = clip};
-        animator.SetRuntimeAnimatorController(std::make_shared<const AnimatorController>(std::move(controller)));
+        animator.SetRuntimeAnimatorController(
+            std::make_shared<const AnimatorController>(std::move(controller)));
     }
     // Lays the ragdoll's hips at a world pose; the other bones follow as children.
     void Lay(const Vector3& hips, const Quaternion& rotation)

@@ -35,6 +35,15 @@ struct TestWeapon
         weapon->ToggleRenderer(false);
     }
 
+    // A magazine of `capacity` holding `loaded`, `reserve` bullets beside it, reloads of `reloadTime`.
+    void Load(int capacity, int loaded, int reserve, float reloadTime = 1.0f) const
+    {
+        weapon->maxInClipBullets = capacity;
+        weapon->currentAmmo = loaded;
+        weapon->reloadBullets = reserve;
+        weapon->reloadTime = reloadTime;
+    }
+
     static AnimatorController Controller()
     {
         AnimatorController controller;

@@ -154,14 +154,7 @@ TEST_F(BodySessionTest, FootstepsSoundOfSandPlanksAndShallowWater)
 TEST(BodyReportTest, ScriptedWalkOffTheLookoutEndsLyingInTheRagdoll)
 {
     TempFolder dir;
-    GameOptions options = GameOptions::Parse(
-        {"--headless", "--frames", "1600", "--seed", "1", "--script",
-         std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/fall-off-lookout.json",
-         "--report", (dir / "report.json").string()});
-    options.dataDir = dir.path();
-    ASSERT_EQ(FishingApp(options).Run(), 0);
-    std::ifstream file(dir / "report.json");
-    const auto report = nlohmann::json::parse(file);
+    const nlohmann::json report = PlayScript("fall-off-lookout.json", 1600, 1, dir.path());
     EXPECT_EQ(report["player"]["ragdollState"], "ragdolled");
     EXPECT_EQ(report["currentIsland"], "Sunny Bay");
     EXPECT_LT(report["player"]["position"]["y"].get<float>(), 1.5f) << "on the island's top, not the deck";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game/FishingApp.h"
 #include "content/GameContent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
@@ -12,7 +13,28 @@
 #include "kit/player/PlayerController.h"
 #include "tests/support/GameFixture.h"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+// Plays the game as `fishing --headless --frames N --seed S --script FILE --report` does, with a
+// script of tests/session/scripts and its progress in `dir`, and gives the report.
+inline nlohmann::json PlayScript(const std::string& script, int frames, int seed,
+                                 const std::filesystem::path& dir)
+{
+    GameOptions options = GameOptions::Parse(
+        {"--headless", "--frames", std::to_string(frames), "--seed", std::to_string(seed), "--script",
+         std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/" + script, "--report",
+         (dir / "report.json").string()});
+    options.dataDir = dir;
+    EXPECT_EQ(FishingApp(options).Run(), 0);
+    std::ifstream file(dir / "report.json");
+    return nlohmann::json::parse(file);
+}
 
 // The world scene booted as the game boots it, with the player afloat west of Sunny Bay and the
 // camera looking east, and helpers that walk the player with the keys.

@@ -179,14 +179,7 @@ TEST_F(UnusableStoreSessionTest, StoreThatCannotBeMadeIsToldOnTheToastLine)
 TEST(ScriptedRunTest, ReportShowsTheHumanoidThatSwamAshoreJumpedAndCrouchedUnderTheShelter)
 {
     TempFolder dir;
-    GameOptions options = GameOptions::Parse(
-        {"--headless", "--frames", "1380", "--seed", "3", "--script",
-         std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/swim-walk-crouch.json",
-         "--report", (dir / "report.json").string()});
-    options.dataDir = dir.path();
-    ASSERT_EQ(FishingApp(options).Run(), 0);
-    std::ifstream file(dir / "report.json");
-    const auto report = nlohmann::json::parse(file);
+    const nlohmann::json report = PlayScript("swim-walk-crouch.json", 1380, 3, dir.path());
     ASSERT_EQ(report["events"].size(), 1u);
     EXPECT_EQ(report["events"][0]["name"], "island_come");
     EXPECT_EQ(report["events"][0]["parameters"]["location"], "Sunny Bay");
