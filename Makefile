@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 DATA_DIR ?= $(CURDIR)/data
 PREFIX ?= $(HOME)/.local
 
-.PHONY: run test deps build build-asan configure configure-asan bench format install
+.PHONY: run test deps build build-asan configure configure-asan bench format install icons
 
 deps:
 	@scripts/install-deps
@@ -34,6 +34,9 @@ bench: build
 # The programs under PREFIX/bin, their content under PREFIX/share/fishing.
 install: build
 	@cmake --install build/default --prefix "$(PREFIX)"
+
+icons: build
+	@scripts/bake-icons
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -52,6 +52,8 @@ public:
     void DownloadTable();
     // Refills the table from CSV text. Exceptions from UpdateSheetData pass on to the caller.
     void UpdateData(std::string_view data);
+    // The grid of the last update, kept until the next; null before the first.
+    const std::shared_ptr<const CellGrid>& cells() const { return _cells; }
 
 protected:
     // The table's own refill from the readers; called only by UpdateData, with the readers present.

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -62,6 +63,26 @@ std::optional<Options> Parse(const std::vector<std::string>& arguments)
     }
     return options;
 }
+
+// The folder of the pictures, made before anything is drawn so that a data folder that cannot hold
+// it is reported at once. Gives why it cannot be made, or nothing.
+std::optional<std::string> MakeFinishFolder()
+{
+    const std::filesystem::path folder = Varnel::MakeTextures::FinishFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && !std::filesystem::is_directory(folder, error) && !error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (!error)
+        return std::nullopt;
+    return "cannot make the picture folder " + folder.string() + ": " + error.message();
+}
+
+int Fail(const std::string& message)
+{
+    std::cerr << "fishing-bake: " << message << "\n";
+    return 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +94,8 @@ int main(int argc, char** argv)
     }
     Engine engine;
     Application::SetDataPaths(options->dataDir, options->dataDir);
+    if (const std::optional<std::string> failure = MakeFinishFolder())
+        return Fail(*failure);
     Screen::SetResolution(options->size, options->size);
     const std::unique_ptr<OffscreenContext> context = OffscreenContext::Create(options->size, options->size);
     if (!context)
@@ -84,8 +107,12 @@ int main(int argc, char** argv)
     std::vector<std::string> paths;
     for (const Template& object : tool._objects)
         paths.push_back(Varnel::MakeTextures::FinishFolder() + object.name() + ".png");
-    for (const std::string& path : paths)
-        std::filesystem::remove(path);
+    for (const std::string& path : paths) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        if (error)
+            return Fail("cannot remove the old picture " + path + ": " + error.message());
+    }
     tool.StartRendering();
     const int frames =
         static_cast<int>(std::ceil(kSecondsPerPicture / kFrameSeconds)) * static_cast<int>(paths.size()) +
@@ -96,12 +123,11 @@ int main(int argc, char** argv)
 
     int status = 0;
     for (const std::string& path : paths) {
-        if (std::filesystem::exists(path)) {
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
             std::cout << path << "\n";
-        } else {
-            std::cerr << "fishing-bake: " << path << " was not written\n";
-            status = 1;
-        }
+        else
+            status = Fail(path + " was not written");
     }
     return status;
 }

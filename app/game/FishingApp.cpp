@@ -8,6 +8,7 @@
 #include "engine/analytics/TeeAnalyticsSink.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
@@ -48,6 +49,7 @@ int FishingApp::Run()
         static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
     Random::InitState(seed);
 
+    Screen::SetResolution(_options.width, _options.height);
     GameContent::Install(engine);
     if (_options.script && !PlayScript(*_options.script))
         return 1;
@@ -70,6 +72,8 @@ int FishingApp::RunFrames(Engine& engine)
     if (!_options.headless) {
         if (HasDisplay()) {
             WindowOptions window;
+            window.width = _options.width;
+            window.height = _options.height;
             window.frames = _options.frames;
             return WindowLoop::RunWindowed(engine, window);
         }

@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 namespace {
+// A side beyond this would ask for gigabytes of pixels.
+constexpr int kLargestSide = 8192;
+
 int ParseNumber(const std::string& option, const std::string& text, int minimum)
 {
     int value = 0;
@@ -14,6 +17,25 @@ int ParseNumber(const std::string& option, const std::string& text, int minimum)
         throw std::invalid_argument(option + " needs a whole number of at least " + std::to_string(minimum) +
                                     ", not '" + text + "'");
     return value;
+}
+
+// "WIDTHxHEIGHT", each side 1 to kLargestSide pixels.
+void ParseSize(const std::string& text, GameOptions& options)
+{
+    const size_t cross = text.find('x');
+    const auto side = [&](const std::string& part) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 1 ||
+            value > kLargestSide)
+            throw std::invalid_argument("--size needs WIDTHxHEIGHT in pixels, each 1 to " +
+                                        std::to_string(kLargestSide) + ", not '" + text + "'");
+        return value;
+    };
+    if (cross == std::string::npos)
+        side("");
+    options.width = side(text.substr(0, cross));
+    options.height = side(text.substr(cross + 1));
 }
 } // namespace
 
@@ -42,6 +64,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
             options.report = value();
         else if (argument == "--screenshot")
             options.screenshot = value();
+        else if (argument == "--size")
+            ParseSize(value(), options);
         else if (argument == "--help" || argument == "-h")
             options.showHelp = true;
         else
@@ -52,15 +76,20 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
 
 std::string GameOptions::Usage()
 {
-    return "usage: fishing [--headless] [--frames N] [--seed N] [--data-dir DIR] [--script FILE] [--report "
-           "FILE]\n"
-           "  --headless      run without a window (virtual clock, null audio)\n"
-           "  --frames N      stop after N frames (headless default: 600, 10 s of play)\n"
-           "  --seed N        seed the random generator for a repeatable run\n"
-           "  --data-dir DIR  where progress and analytics are kept\n"
-           "                  (default: $XDG_DATA_HOME/fishing or ~/.local/share/fishing)\n"
-           "  --script FILE   play the timed input events of a JSON script\n"
-           "  --report FILE   write a JSON summary of the run when it ends\n";
+    return "usage: fishing [--headless | --screenshot FILE] [--size WxH] [--frames N] [--seed N]\n"
+           "               [--data-dir DIR] [--script FILE] [--report FILE] [--help]\n"
+           "  --headless         run without a window (virtual clock, null audio)\n"
+           "  --screenshot FILE  draw offscreen, no display needed, and write the last frame as PNG\n"
+           "  --size WxH         window or picture size in pixels (default: 1280x720)\n"
+           "  --frames N         stop after N frames, then quit as the game quits (which saves);\n"
+           "                     default 600 headless (10 s of play), 60 for a screenshot\n"
+           "  --seed N           seed the random generator for a repeatable run\n"
+           "  --data-dir DIR     where progress and analytics are kept\n"
+           "                     (default: $XDG_DATA_HOME/fishing or ~/.local/share/fishing)\n"
+           "  --script FILE      play the timed input events of a JSON script; x and y are screen\n"
+           "                     pixels from the bottom-left corner, so y counts from the bottom\n"
+           "  --report FILE      write a JSON summary of the run when it ends\n"
+           "  --help, -h         show this help\n";
 }
 
 std::filesystem::path GameOptions::DefaultDataDir()

@@ -15,6 +15,9 @@ struct GameOptions
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> report;
     std::optional<std::filesystem::path> screenshot;
+    // Width and height of the window or of the offscreen picture, in pixels.
+    int width = 1280;
+    int height = 720;
     bool showHelp = false;
 
     // Throws std::invalid_argument with a message for the user on a bad command line.

@@ -1,6 +1,7 @@
 #include "app/game/RunReport.h"
 
 #include "engine/analytics/MemoryAnalyticsSink.h"
+#include "engine/storage/JsonUtility.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
 #include "game/main/SaveManager.h"
@@ -17,7 +18,7 @@ Json FishList(const std::vector<SaveData::FishData>& fishes)
 {
     Json list = Json::array();
     for (const auto& fish : fishes)
-        list.push_back({{"id", fish.Id}, {"weight", fish.Weight}});
+        list.push_back({{"id", fish.Id}, {"weight", JsonUtility::ToJsonValue(fish.Weight)}});
     return list;
 }
 

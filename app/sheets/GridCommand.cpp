@@ -2,6 +2,7 @@
 
 #include "app/sheets/GridJsonWriter.h"
 #include "engine/core/Format.h"
+#include "engine/core/TextFile.h"
 #include "sheets/CVSLoader.h"
 
 #include <filesystem>
@@ -10,35 +11,13 @@
 #include <stdexcept>
 #include <utility>
 
-namespace {
-std::optional<std::string> ReadPage(const std::string& file)
-{
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error))
-        return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    std::string text;
-    // Read straight into its final place: the grid keeps this text, so no second copy is made.
-    if (const auto size = std::filesystem::file_size(file, error); !error)
-        text.reserve(size);
-    char chunk[1 << 16];
-    while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0)
-        text.append(chunk, static_cast<size_t>(stream.gcount()));
-    if (stream.bad())
-        return std::nullopt;
-    return text;
-}
-} // namespace
-
 GridCommand::GridCommand(std::ostream& out, std::ostream& err) : _out(out), _err(err) {}
 
 int GridCommand::Run(const std::vector<std::string>& arguments)
 {
     if (arguments.size() != 1)
         return Fail("usage: fishing-sheets grid FILE");
-    std::optional<std::string> page = ReadPage(arguments[0]);
+    std::optional<std::string> page = TextFile::Read(arguments[0]);
     if (!page)
         return Fail("cannot read '" + arguments[0] + "'");
     try {

@@ -12,6 +12,10 @@ RefillArguments RefillArguments::Parse(const std::vector<std::string>& arguments
     };
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (argument == "--help") {
+            parsed.showHelp = true;
+            return parsed;
+        }
         const auto option = options.find(argument);
         if (option == options.end()) {
             if (argument.starts_with("-"))

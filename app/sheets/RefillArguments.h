@@ -11,6 +11,8 @@ struct RefillArguments
     static constexpr std::string_view kUsage =
         "refill TABLE (--sheet ID [--page ID] [--host HOST] | --csv FILE) [--data-dir DIR]";
 
+    // --help: the usage and the columns of each table, nothing refilled.
+    bool showHelp = false;
     std::string table;
     // Exactly one of the two: the sheet to download a page of, or the CSV file to read.
     std::optional<std::string> sheetId;
@@ -21,6 +23,7 @@ struct RefillArguments
     // The folder of the asset files; the game's data folder when not given.
     std::optional<std::string> dataDir;
 
-    // Throws std::invalid_argument with the reason when the arguments do not make one refill.
+    // Throws std::invalid_argument with the reason when the arguments do not make one refill (or ask
+    // for help).
     static RefillArguments Parse(const std::vector<std::string>& arguments);
 };

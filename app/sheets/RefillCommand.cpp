@@ -4,14 +4,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/core/TextFile.h"
 #include "game/configs/ConfigAssets.h"
 #include "sheets/CVSLoader.h"
 
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -21,17 +20,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kFrameInterval{16};
 // The download waits for as long as the host keeps the connection open; the tool gives up.
 constexpr double kAnswerLimitSeconds = 120.0;
-
-std::optional<std::string> ReadText(const std::string& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    // An empty file is an empty page.
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 // The error lines logged while `log` lived, in order, joined.
 std::string LoggedErrors(const LogCapture& log)
@@ -83,8 +71,11 @@ int RefillCommand::Run(const std::vector<std::string>& arguments)
     try {
         parsed = RefillArguments::Parse(arguments);
     } catch (const std::invalid_argument& error) {
-        return Fail(kBadArguments,
-                    Format("{0}\nusage: fishing-sheets {1}", error.what(), RefillArguments::kUsage));
+        return Fail(kBadArguments, Format("{0}\n{1}", error.what(), Usage()));
+    }
+    if (parsed.showHelp) {
+        _out << Usage();
+        return kRefilled;
     }
     std::optional<RefillTable> refill = RefillTable::Find(parsed.table);
     if (!refill)
@@ -107,6 +98,14 @@ int RefillCommand::Run(const std::vector<std::string>& arguments)
     if (failure)
         return Fail(kFailed, Format("the refill of '{0}' failed, '{1}' is unchanged: {2}", parsed.table,
                                     file.string(), *failure));
+    const std::vector<std::string> problems = refill->PageProblems();
+    if (!problems.empty()) {
+        std::string listed;
+        for (const std::string& problem : problems)
+            listed += "\n  " + problem;
+        return Fail(kFailed, Format("the page is refused, '{0}' is unchanged:{1}", file.string(), listed));
+    }
+    WarnOfMovedIds(*refill, idsBefore);
     if (!refill->Write(file))
         return Fail(kFailed, Format("cannot write '{0}', the old file stays", file.string()));
     Report(*refill, idsBefore, parsed, file);
@@ -115,7 +114,8 @@ int RefillCommand::Run(const std::vector<std::string>& arguments)
 
 std::optional<std::string> RefillCommand::RefillFromCsv(RefillTable& refill, const std::string& csvFile)
 {
-    const std::optional<std::string> text = ReadText(csvFile);
+    // An empty file is an empty page, refused by the table for the columns it lacks.
+    const std::optional<std::string> text = TextFile::Read(csvFile);
     if (!text)
         return Format("cannot read the CSV file '{0}'", csvFile);
     const LogCapture log;
@@ -186,6 +186,28 @@ void RefillCommand::Report(const RefillTable& refill, const std::vector<std::str
     else
         _out << "  fetch: " << refill.table().lastFetchTime() << " UTC, successful\n";
     _out << "  written: " << file.string() << '\n';
+}
+
+void RefillCommand::WarnOfMovedIds(const RefillTable& refill, const std::vector<std::string>& idsBefore)
+{
+    if (refill.editorFields().empty())
+        return;
+    const std::vector<std::string> ids = refill.Ids();
+    for (size_t after = 0; after < ids.size(); ++after) {
+        const auto found = std::find(idsBefore.begin(), idsBefore.end(), ids[after]);
+        const auto before = static_cast<size_t>(found - idsBefore.begin());
+        if (found == idsBefore.end() || before == after)
+            continue;
+        _err << Format("fishing-sheets: warning: '{0}' moves from row {1} to row {2} of the table; the {3} "
+                       "of row {1} stay there\n",
+                       ids[after], before + 1, after + 1, refill.editorFields());
+    }
+}
+
+std::string RefillCommand::Usage()
+{
+    return Format("usage: fishing-sheets {0}\nthe page of each table needs these column headers:\n{1}",
+                  RefillArguments::kUsage, RefillTable::Headers());
 }
 
 int RefillCommand::Fail(int status, const std::string& message)

@@ -23,8 +23,8 @@ public:
     // redraws the download's progress in place.
     RefillCommand(std::ostream& out, std::ostream& err, bool liveProgress);
 
-    // The exit status: kRefilled, kFailed (the refill, the read or the write of the asset) or
-    // kBadArguments.
+    // The exit status: kRefilled (or the help shown), kFailed (the refill, a page that the check
+    // refuses, the read or the write of the asset) or kBadArguments.
     int Run(const std::vector<std::string>& arguments);
 
 private:
@@ -34,7 +34,10 @@ private:
 
     void Report(const RefillTable& refill, const std::vector<std::string>& idsBefore,
                 const RefillArguments& arguments, const std::filesystem::path& file);
+    // One warning per id that the refill moved to another row of the table.
+    void WarnOfMovedIds(const RefillTable& refill, const std::vector<std::string>& idsBefore);
     int Fail(int status, const std::string& message);
+    static std::string Usage();
 
     std::ostream& _out;
     std::ostream& _err;

@@ -2,6 +2,7 @@
 
 #include "content/audio/SynthesizedClips.h"
 #include "content/player/PlayerRig.h"
+#include "content/player/RodModels.h"
 #include "content/player/StandInPlayer.h"
 #include "content/templates/FishTemplates.h"
 #include "content/ui/Alerts.h"
@@ -17,11 +18,13 @@
 #include "engine/ui/Canvas.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/Configs.h"
+#include "game/fishing/FishingController.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
 #include "game/main/CameraRig.h"
 #include "game/main/GameManager.h"
 #include "game/main/SoundManager.h"
+#include "game/sdks/ads/AdsManager.h"
 #include "game/ui/UIManager.h"
 
 void WorldScene::Build()
@@ -38,6 +41,8 @@ void WorldScene::Build()
     FishTemplates::Register(*configs.FishConfig, *configs.RareConfig);
     FishingController& fishing =
         PlayerRig::Build(player, FishingCanvas::FindTapZone(ui).get(), *configs.RodConfig);
+    if (fishing._rod)
+        RodModels::Dress(*fishing._rod);
     BottomPanelBuilder::ConnectFishingController(ui, fishing);
     // Sunny Bay's stands, on the flat top west of the centre.
     RodStands::Build(*locations._locations[0]->transform().parent(), {-6.0f, Islands::kGroundTop, -8.0f},
@@ -47,6 +52,7 @@ void WorldScene::Build()
 const Configs& WorldScene::BuildManagers()
 {
     GameObject::Create("Game Manager").AddComponent<GameManager>();
+    GameObject::Create("Ads Manager").AddComponent<AdsManager>();
     Configs& configs = GameObject::Create("Configs").AddComponent<Configs>();
     ConfigAssets::Load(ConfigAssets::DataDir()).AssignTo(configs);
 

@@ -3,8 +3,8 @@
 class FishConfig;
 class RareConfig;
 
-// The fish models: one template per fish row, under the row's Prefab path, a body and a tail in the
-// colour of the row's rarity, sized by the species' weight.
+// The fish models: one template per fish row, under the row's Prefab path, the species' own model
+// (or a plain one in the colour of the row's rarity), sized by the species' weight.
 class FishTemplates
 {
 public:

@@ -17,13 +17,14 @@
 #include "game/ui/bottompanel/BottomSlot.h"
 
 namespace {
-const Color kBar{0.08f, 0.16f, 0.28f, 0.7f};
+const Color kBar{0.06f, 0.13f, 0.24f, 0.75f};
 constexpr float kBarHeight = 116.0f;
 constexpr float kSlotSize = 96.0f;
 constexpr float kSlotStep = 108.0f;
 constexpr float kFirstSlotX = 70.0f;
 // The fish slots stand apart from the three fixed slots.
 constexpr float kFishGap = 40.0f;
+constexpr int kSlotRadius = 16;
 } // namespace
 
 BottomPanel& BottomPanelBuilder::Build(UIManager& manager, RectTransform& root)
@@ -63,26 +64,31 @@ BottomSlot& BottomPanelBuilder::BuildSlot(RectTransform& panel, const std::strin
                                           const std::string& caption)
 {
     RectTransform& rect = Widgets::Rect(name, panel, Anchor::kLeft, {x, 0}, {kSlotSize, kSlotSize});
-    Widgets::Panel(rect, Theme::kEntry);
+    Widgets::Card(rect, Theme::kEntry, kSlotRadius);
     BottomSlot& slot = rect.gameObject().AddComponent<BottomSlot>();
     slot._button = rect.gameObject().AddComponent<Button>();
 
-    // Covers the slot's own tile and reaches past its edges, below the picture and the caption.
+    // A ring round the slot's own tile, under the picture and the caption.
     RectTransform& frame = Widgets::Stretch("ActiveFrame", rect);
-    frame.SetSizeDelta({8, 8});
-    Widgets::Panel(frame, Theme::kAccent).raycastTarget = false;
+    frame.SetSizeDelta({10, 10});
+    Widgets::Card(frame, Theme::kAccent, kSlotRadius + 4).raycastTarget = false;
+    RectTransform& tile = Widgets::Stretch("Tile", frame);
+    tile.SetSizeDelta({-10, -10});
+    Widgets::Card(tile, Theme::kEntry, kSlotRadius).raycastTarget = false;
     frame.SetAsFirstSibling();
     frame.gameObject().SetActive(false);
     slot._activeFrame = frame.gameObject();
 
-    RectTransform& icon = Widgets::Rect("Icon", rect, Anchor::kCentre, {0, 8}, {64, 64});
+    RectTransform& icon =
+        Widgets::Rect("Icon", rect, Anchor::kCentre, {0, caption.empty() ? 0.0f : 10.0f}, {80, 80});
     slot._icon = Widgets::Panel(icon, Color::white());
     slot._icon->raycastTarget = false;
     if (!caption.empty()) {
         // The fixed slots show their own pictures.
         slot._icon->sprite = Icons::Get("Icons/UI/" + name);
-        Widgets::Label(Widgets::Rect("Caption", rect, Anchor::kBottom, {0, 12}, {kSlotSize, 22}), caption, 16,
-                       Color::white());
+        Widgets::Outlined(
+            Widgets::Label(Widgets::Rect("Caption", rect, Anchor::kBottom, {0, 13}, {kSlotSize, 24}), caption,
+                           Theme::kSmallText, Color::white()));
     }
     return slot;
 }

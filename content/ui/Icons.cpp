@@ -1,10 +1,15 @@
 #include "content/ui/Icons.h"
 
+#include "content/ContentPath.h"
+#include "engine/render/gl/PngFile.h"
+#include "game/configs/ConfigAssets.h"
 #include "game/ui/rodpopup/IconSprites.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 constexpr int kSize = 32;
@@ -29,7 +34,7 @@ std::uint32_t Hash(const std::string& name)
     return hash;
 }
 
-std::shared_ptr<const Sprite> Make(const std::string& name)
+std::shared_ptr<const Sprite> Placeholder(const std::string& name)
 {
     const std::uint32_t hash = Hash(name);
     const Color base = kPalette[hash % kPalette.size()];
@@ -40,6 +45,26 @@ std::shared_ptr<const Sprite> Make(const std::string& name)
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
             texture->SetPixel(x, y, (x + y + offset) % kSize < kStripeWidth ? stripe : base);
+    return std::make_shared<const Sprite>(Sprite{name, std::move(texture)});
+}
+
+std::shared_ptr<const Sprite> Baked(const std::string& name)
+{
+    const std::filesystem::path file = Icons::Folder() / (ContentPath::LastSegment(name) + ".png");
+    if (!std::filesystem::exists(file))
+        return nullptr;
+    const std::optional<RgbaImage> image = PngFile::Read(file.string());
+    if (!image)
+        return nullptr;
+    auto texture = std::make_shared<Texture2D>(image->width, image->height);
+    texture->name = name;
+    texture->wrapMode = Texture2D::WrapMode::Clamp;
+    std::vector<Color> pixels;
+    pixels.reserve(static_cast<size_t>(image->width) * static_cast<size_t>(image->height));
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            pixels.push_back(static_cast<Color>(image->GetPixel(x, y)));
+    texture->SetPixels(std::move(pixels));
     return std::make_shared<const Sprite>(Sprite{name, std::move(texture)});
 }
 } // namespace
@@ -53,7 +78,16 @@ std::shared_ptr<const Sprite> Icons::Get(const std::string& name)
 {
     static std::map<std::string, std::shared_ptr<const Sprite>> made;
     auto [entry, isNew] = made.try_emplace(name);
-    if (isNew)
-        entry->second = Make(name);
+    if (isNew) {
+        entry->second = Baked(name);
+        if (!entry->second)
+            entry->second = Placeholder(name);
+    }
     return entry->second;
+}
+
+std::filesystem::path Icons::Folder()
+{
+    // Beside the data folder, in the content.
+    return ConfigAssets::DataDir().parent_path() / "icons";
 }

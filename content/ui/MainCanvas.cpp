@@ -4,6 +4,7 @@
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/PickupMoneyEffectBuilder.h"
 #include "content/ui/Theme.h"
+#include "content/ui/UISprites.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -39,18 +40,21 @@ UIManager& MainCanvas::Build()
 
 void MainCanvas::BuildInteractButton(UIManager& manager, RectTransform& root)
 {
-    RectTransform& rect = Widgets::Rect("InteractButton", root, {0, 0}, {0, 0}, {220, 90});
+    RectTransform& rect = Widgets::Rect("InteractButton", root, {0, 0}, {0, 0}, {240, 120});
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({0, 0});
     InteractButton& interact = rect.gameObject().AddComponent<InteractButton>();
     interact._canvasGroup = rect.gameObject().AddComponent<CanvasGroup>();
     interact.buttonRectTransform = rect;
 
-    RectTransform& up = Widgets::Rect("UpText", rect, Anchor::kTop, {0, 14}, {260, 30});
-    interact._upText = Widgets::Label(up, "", 20, Color::white());
+    // What is offered, on a plate of its own: the world behind it may be pale sand.
+    RectTransform& plate = Widgets::Rect("UpPlate", rect, Anchor::kTop, {0, -18}, {260, 40});
+    Widgets::Card(plate, Theme::kPanel, 20).raycastTarget = false;
+    interact._upText =
+        Widgets::Label(Widgets::Stretch("UpText", plate), "", Theme::kBodyText, Color::white());
 
     Button& button =
-        Widgets::LabelButton("Button", rect, Anchor::kCentre, {0, -10}, {200, 60}, "", Theme::kAccent);
+        Widgets::LabelButton("Button", rect, Anchor::kBottom, {0, 34}, {200, 64}, "", Theme::kAccent);
     interact._button = button;
     interact._text = *button.GetComponentInChildren<Text>();
 
@@ -61,9 +65,9 @@ void MainCanvas::BuildInteractButton(UIManager& manager, RectTransform& root)
 void MainCanvas::BuildToast(UIManager& manager, RectTransform& root)
 {
     RectTransform& rect = Widgets::Rect("WarningText", root, Anchor::kTop, {0, -120}, {640, 56});
-    Widgets::Panel(rect, Theme::kPanel).raycastTarget = false;
+    Widgets::Card(rect, Theme::kPanel, 28).raycastTarget = false;
     WarningText& toast = rect.gameObject().AddComponent<WarningText>();
-    toast._text = Widgets::Label(Widgets::Stretch("Text", rect), "", 28, Color::white());
+    toast._text = Widgets::Outlined(Widgets::Label(Widgets::Stretch("Text", rect), "", 28, Color::white()));
     rect.gameObject().AddComponent<SelfDisable>();
     rect.gameObject().SetActive(false);
     manager.WarningText = toast;
@@ -71,39 +75,63 @@ void MainCanvas::BuildToast(UIManager& manager, RectTransform& root)
 
 void MainCanvas::BuildSettings(RectTransform& root)
 {
-    Button& open = Widgets::LabelButton("SettingsButton", root, Anchor::kTopRight, {-60, -40}, {90, 50},
-                                        "Menu", Theme::kPanel);
+    Button& open = Widgets::LabelButton("SettingsButton", root, Anchor::kTopRight, {-66, -40}, {104, 52},
+                                        "Menu", Theme::kEntry);
 
-    RectTransform& popupRect = Widgets::Rect("SettingsPopup", root, Anchor::kCentre, {0, 0}, {420, 300});
-    Widgets::Panel(popupRect, Theme::kPanel);
+    RectTransform& popupRect = Widgets::Rect("SettingsPopup", root, Anchor::kCentre, {0, 30}, {460, 340});
+    Widgets::Card(popupRect, Theme::kPopup, Theme::kPanelRadius);
     SettingsPopup& popup = popupRect.gameObject().AddComponent<SettingsPopup>();
-    Widgets::Label(Widgets::Rect("Title", popupRect, Anchor::kTop, {0, -36}, {380, 40}), "Settings", 30,
-                   Color::white());
+    Widgets::Label(Widgets::Rect("Title", popupRect, Anchor::kTop, {0, -40}, {400, 44}), "Settings",
+                   Theme::kTitleText, Color::white());
+    Widgets::Label(Widgets::Rect("SoundLabel", popupRect, Anchor::kCentre, {-90, 50}, {160, 44}), "Sound",
+                   Theme::kBodyText + 2, Color::white());
+    popup.audioToggle = BuildSoundSwitch(popupRect, popup);
 
-    RectTransform& switchRect = Widgets::Rect("SoundToggle", popupRect, Anchor::kCentre, {60, 30}, {120, 50});
-    Image& background = Widgets::Panel(switchRect, {0, 1, 0, 1});
-    Toggle& toggle = switchRect.gameObject().AddComponent<Toggle>();
-    RectTransform& coverRect = Widgets::Stretch("Disabled", switchRect);
-    Widgets::Panel(coverRect, {0.2f, 0.2f, 0.2f, 0.6f}).raycastTarget = false;
-    coverRect.gameObject().SetActive(false);
-    MyToggle& look = switchRect.gameObject().AddComponent<MyToggle>();
-    look._bg = background;
-    look._disabledToggle = coverRect.gameObject();
-    popup.audioToggle = toggle;
-    toggle.onValueChanged.AddPersistentListener([&popup](bool) { popup.AudioSetActive(); });
-    Widgets::Label(Widgets::Rect("SoundLabel", popupRect, Anchor::kCentre, {-90, 30}, {160, 40}), "Sound", 24,
-                   Color::white());
-
-    Button& link = Widgets::LabelButton("PrivacyButton", popupRect, Anchor::kCentre, {0, -50}, {220, 50},
-                                        "Privacy policy", Theme::kAccent);
+    Button& link = Widgets::LabelButton("PrivacyButton", popupRect, Anchor::kCentre, {0, -40}, {240, 56},
+                                        "Privacy policy", Theme::kEntry);
     link.gameObject().AddComponent<ExternalLinkButton>()._link = "https://example.com/privacy";
 
-    Button& close = Widgets::LabelButton("CloseButton", popupRect, Anchor::kCentre, {0, -115}, {160, 50},
+    Button& close = Widgets::LabelButton("CloseButton", popupRect, Anchor::kCentre, {0, -115}, {180, 56},
                                          "Close", Theme::kAccent);
     GameObject& popupObject = popupRect.gameObject();
     close.onClick.AddPersistentListener([&popupObject] { popupObject.SetActive(false); });
     open.onClick.AddPersistentListener([&popupObject] { popupObject.SetActive(true); });
     popupObject.SetActive(false);
+}
+
+// A sliding switch: a green track with the knob on the right and "On", or, under the cover that
+// MyToggle shows while it is off, a grey one with the knob on the left and "Off".
+Toggle& MainCanvas::BuildSoundSwitch(RectTransform& popupRect, SettingsPopup& popup)
+{
+    constexpr float kWidth = 140.0f;
+    constexpr float kHeight = 56.0f;
+    constexpr float kKnob = 46.0f;
+    const float knobX = (kWidth - kHeight) * 0.5f;
+    RectTransform& track =
+        Widgets::Rect("SoundToggle", popupRect, Anchor::kCentre, {70, 50}, {kWidth, kHeight});
+    Image& background = Widgets::Card(track, {0, 1, 0, 1}, static_cast<int>(kHeight * 0.5f));
+    Toggle& toggle = track.gameObject().AddComponent<Toggle>();
+    const auto side = [&](RectTransform& parent, float x, const char* text) {
+        RectTransform& knob = Widgets::Rect("Knob", parent, Anchor::kCentre, {x, 0}, {kKnob, kKnob});
+        Image& disc = Widgets::Panel(knob, Color::white());
+        disc.sprite = UISprites::Disc();
+        disc.raycastTarget = false;
+        RectTransform& label =
+            Widgets::Rect("State", parent, Anchor::kCentre, {-x * 0.75f, 0}, {70, kHeight});
+        Widgets::Outlined(Widgets::Label(label, text, Theme::kBodyText, Color::white()));
+    };
+    side(track, knobX, "On");
+
+    RectTransform& cover = Widgets::Stretch("Disabled", track);
+    Widgets::Card(cover, {0.42f, 0.45f, 0.5f, 1.0f}, static_cast<int>(kHeight * 0.5f)).raycastTarget = false;
+    side(cover, -knobX, "Off");
+    cover.gameObject().SetActive(false);
+
+    MyToggle& look = track.gameObject().AddComponent<MyToggle>();
+    look._bg = background;
+    look._disabledToggle = cover.gameObject();
+    toggle.onValueChanged.AddPersistentListener([&popup](bool) { popup.AudioSetActive(); });
+    return toggle;
 }
 
 void MainCanvas::BuildBlackScreen(RectTransform& root)

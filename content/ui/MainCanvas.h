@@ -1,6 +1,8 @@
 #pragma once
 
 class RectTransform;
+class SettingsPopup;
+class Toggle;
 class UIManager;
 
 // The world scene's main canvas, laid out for 1280 x 720 and scaled with the screen: the shared
@@ -15,4 +17,5 @@ private:
     static void BuildToast(UIManager& manager, RectTransform& root);
     static void BuildBlackScreen(RectTransform& root);
     static void BuildSettings(RectTransform& root);
+    static Toggle& BuildSoundSwitch(RectTransform& popupRect, SettingsPopup& popup);
 };

@@ -23,7 +23,7 @@ GameObject& BuildWidget()
     // A passing text must not swallow taps meant for the controls below it.
     group.blocksRaycasts = false;
     widget._canvasGroup = group;
-    Text& text = Widgets::Label(Widgets::Stretch("Text", rect), "", 40, kGold);
+    Text& text = Widgets::Outlined(Widgets::Label(Widgets::Stretch("Text", rect), "", 40, kGold));
     text.raycastTarget = false;
     widget._text = text;
     return rect.gameObject();

@@ -1,6 +1,7 @@
 #include "content/ui/RodPopupBuilder.h"
 
 #include "content/ui/FixedGrid.h"
+#include "content/ui/Icons.h"
 #include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -17,12 +18,12 @@
 #include "game/ui/rodpopup/RodSlot.h"
 
 namespace {
-// Popups stand over the world, so they are nearly opaque.
-const Color kPopupPanel{0.08f, 0.16f, 0.28f, 0.95f};
-const Color kEquipped{0.25f, 0.7f, 0.35f, 1.0f};
-const Color kPlaceholder{0.3f, 0.34f, 0.4f, 1.0f};
-// Popups stand clear of the bottom toolbar.
-constexpr float kAboveToolbar = 55.0f;
+// A fish never caught shows the outline of a fish in shadow.
+const Color kUnknownFish{0.04f, 0.09f, 0.16f, 0.9f};
+// Popups stand clear of the bottom toolbar and of the top of a phone's short screen.
+constexpr float kAboveToolbar = 50.0f;
+constexpr float kTitleBand = 76.0f;
+constexpr int kEntryRadius = 14;
 
 // A popup's object is switched off before its components come: they wake, and the lists are
 // built, only when it is first shown.
@@ -31,15 +32,15 @@ RectTransform& Popup(const std::string& name, RectTransform& root, const Vector2
 {
     RectTransform& rect = Widgets::Rect(name, root, Anchor::kCentre, {0, kAboveToolbar}, size);
     rect.gameObject().SetActive(false);
-    Widgets::Panel(rect, kPopupPanel);
-    Widgets::Label(Widgets::Rect("Title", rect, Anchor::kTop, {0, -32}, {size.x - 160, 44}), title, 30,
-                   Color::white());
+    Widgets::Card(rect, Theme::kPopup, Theme::kPanelRadius);
+    Widgets::Label(Widgets::Rect("Title", rect, Anchor::kTop, {0, -kTitleBand * 0.5f}, {size.x - 160, 44}),
+                   title, Theme::kTitleText, Color::white());
     return rect;
 }
 
 Button& CloseButton(RectTransform& popup)
 {
-    return Widgets::LabelButton("CloseButton", popup, Anchor::kTopRight, {-40, -35}, {56, 50}, "X",
+    return Widgets::LabelButton("CloseButton", popup, Anchor::kTopRight, {-42, -38}, {60, 54}, "X",
                                 Theme::kAccent);
 }
 
@@ -76,9 +77,9 @@ void RodPopupBuilder::Build(UIManager& manager, RectTransform& root)
 
 RodPopup& RodPopupBuilder::BuildRodPopup(RectTransform& root)
 {
-    RectTransform& rect = Popup("RodPopup", root, {900, 540}, "My rods");
-    RectTransform& content = Widgets::Rect("Content", rect, Anchor::kTop, {0, -305}, {870, 450});
-    Grid(content, {430, 220}, 2);
+    RectTransform& rect = Popup("RodPopup", root, {920, 500}, "My rods");
+    RectTransform& content = Widgets::Rect("Content", rect, Anchor::kTop, {0, -kTitleBand - 200}, {880, 400});
+    Grid(content, {435, 195}, 2);
 
     RodPopup& popup = rect.gameObject().AddComponent<RodPopup>();
     popup._rodSlotPrefab = TemplateAt(kRodSlotTemplate, "RodSlot", &BuildRodSlot);
@@ -89,55 +90,68 @@ RodPopup& RodPopupBuilder::BuildRodPopup(RectTransform& root)
 
 FishLibPopup& RodPopupBuilder::BuildFishLibPopup(RectTransform& root)
 {
-    RectTransform& rect = Popup("FishLibPopup", root, {1000, 580}, "Fish library");
-    RectTransform& content = Widgets::Rect("Content", rect, Anchor::kTopLeft, {265, -315}, {470, 460});
-    Grid(content, {110, 110}, 4);
+    RectTransform& rect = Popup("FishLibPopup", root, {1000, 530}, "Fish library");
+    RectTransform& content =
+        Widgets::Rect("Content", rect, Anchor::kTopLeft, {250, -kTitleBand - 220}, {448, 440});
+    Grid(content, {104, 104}, 4).spacing = {8, 8};
 
-    RectTransform& details = Widgets::Rect("Details", rect, Anchor::kTopRight, {-250, -315}, {440, 460});
-    Widgets::Panel(details, Theme::kEntry).raycastTarget = false;
+    RectTransform& details =
+        Widgets::Rect("Details", rect, Anchor::kTopRight, {-260, -kTitleBand - 220}, {480, 440});
+    Widgets::Card(details, Theme::kEntry, kEntryRadius).raycastTarget = false;
 
     FishLibPopup& popup = rect.gameObject().AddComponent<FishLibPopup>();
     popup._fishLibSlot = TemplateAt(kFishLibSlotTemplate, "FishLibSlot", &BuildFishLibSlot);
     popup._contentParent = content;
     popup._closeButton = CloseButton(rect);
     popup._chooseFishTxt =
-        Widgets::Label(Widgets::Rect("ChooseFishText", details, Anchor::kCentre, {0, 0}, {400, 60}),
-                       "Choose a caught fish", 26, Color::white());
-    popup._nameFishTxt = Widgets::Label(Widgets::Rect("NameText", details, Anchor::kTop, {0, -40}, {400, 44}),
-                                        "", 30, Color::white());
-    RectTransform& icon = Widgets::Rect("Icon", details, Anchor::kTop, {0, -160}, {180, 180});
+        Widgets::Label(Widgets::Rect("ChooseFishText", details, Anchor::kCentre, {0, 0}, {440, 60}),
+                       "Choose a caught fish", Theme::kBodyText + 2, Theme::kDimText);
+    popup._nameFishTxt = Widgets::Label(Widgets::Rect("NameText", details, Anchor::kTop, {0, -40}, {440, 44}),
+                                        "", Theme::kTitleText - 2, Color::white());
+    RectTransform& icon = Widgets::Rect("Icon", details, Anchor::kTop, {0, -185}, {250, 250});
     popup._fishIcon = Widgets::Panel(icon, Color::white());
     popup._fishIcon->raycastTarget = false;
-    popup._rareTxt = Widgets::Label(Widgets::Rect("RareText", details, Anchor::kTop, {0, -290}, {400, 36}),
-                                    "", 24, Color::white());
-    popup._maxWeightTxt = Widgets::Label(
-        Widgets::Rect("MaxWeightText", details, Anchor::kTop, {0, -340}, {400, 36}), "", 24, Color::white());
+    popup._rareTxt = Widgets::Label(Widgets::Rect("RareText", details, Anchor::kBottom, {0, 82}, {440, 36}),
+                                    "", Theme::kBodyText, Color::white());
+    popup._maxWeightTxt =
+        Widgets::Label(Widgets::Rect("MaxWeightText", details, Anchor::kBottom, {0, 40}, {440, 36}), "",
+                       Theme::kBodyText, Color::white());
     return popup;
 }
 
 GameObject& RodPopupBuilder::BuildRodSlot()
 {
     RectTransform& rect = UI::CreateObject("RodSlot");
-    rect.SetSizeDelta({430, 220});
-    Widgets::Panel(rect, Theme::kEntry).raycastTarget = false;
+    rect.SetSizeDelta({435, 195});
+    Widgets::Card(rect, Theme::kEntry, kEntryRadius).raycastTarget = false;
     RodSlot& slot = rect.gameObject().AddComponent<RodSlot>();
 
-    RectTransform& icon = Widgets::Rect("Icon", rect, Anchor::kTopLeft, {65, -65}, {100, 100});
+    // The picture with the equip button under it on the left; name, description and the
+    // statistics on the right.
+    RectTransform& icon = Widgets::Rect("Icon", rect, Anchor::kTopLeft, {64, -58}, {104, 104});
     slot._icon = Widgets::Panel(icon, Color::white());
     slot._icon->raycastTarget = false;
-    slot._rodName = LeftLabel("Name", rect, {275, -28}, {290, 32}, 22);
-    slot._description = LeftLabel("Description", rect, {275, -72}, {290, 50}, 15);
-    slot._baitSpeedTxt = LeftLabel("BaitSpeed", rect, {110, -135}, {200, 24}, 16);
-    slot._luckTxt = LeftLabel("Luck", rect, {110, -160}, {200, 24}, 16);
-    slot._stabilityTxt = LeftLabel("Stability", rect, {110, -185}, {200, 24}, 16);
-    slot._resilience = LeftLabel("Resilience", rect, {320, -135}, {200, 24}, 16);
-    slot._weightMaxTxt = LeftLabel("MaxWeight", rect, {320, -160}, {200, 24}, 16);
+    constexpr float kTextLeft = 130.0f;
+    const auto line = [&](const char* name, float left, float top, float width, int fontSize) -> Text& {
+        return LeftLabel(name, rect, {left + width * 0.5f, top}, {width, 26}, fontSize);
+    };
+    slot._rodName = line("Name", kTextLeft, -24, 295, Theme::kBodyText + 2);
+    slot._description =
+        LeftLabel("Description", rect, {kTextLeft + 147.5f, -62}, {295, 44}, Theme::kSmallText - 1);
+    slot._description->color = Theme::kDimText;
+    constexpr float kColumn = 150.0f;
+    slot._baitSpeedTxt = line("BaitSpeed", kTextLeft, -104, kColumn, Theme::kSmallText - 1);
+    slot._luckTxt = line("Luck", kTextLeft, -128, kColumn, Theme::kSmallText - 1);
+    slot._stabilityTxt = line("Stability", kTextLeft, -152, kColumn, Theme::kSmallText - 1);
+    slot._resilience = line("Resilience", kTextLeft + kColumn, -104, kColumn, Theme::kSmallText - 1);
+    slot._weightMaxTxt = line("MaxWeight", kTextLeft, -176, 2 * kColumn, Theme::kSmallText - 1);
 
-    RectTransform& frame = Widgets::Rect("SelectedFrame", rect, Anchor::kBottomRight, {-80, 28}, {140, 40});
-    Widgets::Panel(frame, kEquipped).raycastTarget = false;
-    Widgets::Label(Widgets::Stretch("Text", frame), "Equipped", 20, Color::white());
+    RectTransform& frame = Widgets::Rect("SelectedFrame", rect, Anchor::kBottomLeft, {64, 30}, {112, 42});
+    Widgets::Card(frame, Theme::kGood, 21).raycastTarget = false;
+    Widgets::Outlined(
+        Widgets::Label(Widgets::Stretch("Text", frame), "Equipped", Theme::kSmallText - 1, Color::white()));
     slot._selectedFrame = frame.gameObject();
-    slot._equipButton = Widgets::LabelButton("EquipButton", rect, Anchor::kBottomRight, {-80, 28}, {140, 40},
+    slot._equipButton = Widgets::LabelButton("EquipButton", rect, Anchor::kBottomLeft, {64, 32}, {112, 46},
                                              "Equip", Theme::kAccent);
     return rect.gameObject();
 }
@@ -145,19 +159,22 @@ GameObject& RodPopupBuilder::BuildRodSlot()
 GameObject& RodPopupBuilder::BuildFishLibSlot()
 {
     RectTransform& rect = UI::CreateObject("FishLibSlot");
-    rect.SetSizeDelta({110, 110});
-    Widgets::Panel(rect, Theme::kEntry);
+    rect.SetSizeDelta({104, 104});
+    Widgets::Card(rect, Theme::kEntry, kEntryRadius);
     rect.gameObject().AddComponent<Button>();
     FishLibSlot& slot = rect.gameObject().AddComponent<FishLibSlot>();
 
-    RectTransform& placeholder = Widgets::Rect("DefaultImage", rect, Anchor::kCentre, {0, 12}, {70, 70});
-    slot._defaultImage = Widgets::Panel(placeholder, kPlaceholder);
+    RectTransform& placeholder = Widgets::Rect("DefaultImage", rect, Anchor::kCentre, {0, 14}, {78, 78});
+    slot._defaultImage = Widgets::Panel(placeholder, kUnknownFish);
+    slot._defaultImage->sprite = Icons::Get("Icons/UI/PullFish");
     slot._defaultImage->raycastTarget = false;
-    Widgets::Label(Widgets::Stretch("Text", placeholder), "?", 36, Color::white());
-    RectTransform& image = Widgets::Rect("Image", rect, Anchor::kCentre, {0, 12}, {70, 70});
+    Widgets::Outlined(
+        Widgets::Label(Widgets::Stretch("Text", placeholder), "?", Theme::kTitleText, Color::white()));
+    RectTransform& image = Widgets::Rect("Image", rect, Anchor::kCentre, {0, 14}, {78, 78});
     slot._image = Widgets::Panel(image, Color::white());
     slot._image->raycastTarget = false;
-    slot._fishName = Widgets::Label(Widgets::Rect("Name", rect, Anchor::kBottom, {0, 14}, {106, 24}), "???",
-                                    15, Color::white());
+    // Two short lines for the longer names.
+    slot._fishName = Widgets::Label(Widgets::Rect("Name", rect, Anchor::kBottom, {0, 20}, {108, 40}), "???",
+                                    Theme::kSmallText - 1, Color::white());
     return rect.gameObject();
 }

@@ -1,5 +1,6 @@
 #include "content/world/Islands.h"
 
+#include "content/ui/UISprites.h"
 #include "content/ui/Widgets.h"
 #include "content/world/IslandShape.h"
 #include "content/world/Props.h"
@@ -104,11 +105,12 @@ GameObject& BuildLabel()
     auto& widget = rect.gameObject().AddComponent<LocationNameWidget>();
     widget._canvasGroup = rect.gameObject().AddComponent<CanvasGroup>();
     // A pin under the name marks the island's title point.
-    RectTransform& pin = Widgets::Rect("Pin", rect, {0.5f, 0.0f}, {0, -6}, {14, 14});
+    RectTransform& pin = Widgets::Rect("Pin", rect, {0.5f, 0.0f}, {0, -6}, {16, 16});
     widget._image = Widgets::Panel(pin, Color::white());
+    widget._image->sprite = UISprites::Disc();
     widget._image->raycastTarget = false;
     RectTransform& textRect = Widgets::Rect("Text", rect, {0.5f, 0.5f}, {0, 12}, {240, 34});
-    widget._text = Widgets::Label(textRect, "", 26, Color::white());
+    widget._text = Widgets::Outlined(Widgets::Label(textRect, "", 26, Color::white()));
     return rect.gameObject();
 }
 } // namespace

@@ -11,10 +11,17 @@
 GameObject& Props::Shape(const std::string& name, PrimitiveType type, const Color& color, Transform* parent,
                          const Vector3& localPosition, const Vector3& localScale)
 {
-    GameObject& object = GameObject::Create(name, parent);
+    GameObject& object = Part(name, PrimitiveMesh::Get(type), color, parent);
     object.transform().SetLocalPosition(localPosition);
     object.transform().SetLocalScale(localScale);
-    object.AddComponent<MeshFilter>().mesh = PrimitiveMesh::Get(type);
+    return object;
+}
+
+GameObject& Props::Part(const std::string& name, std::shared_ptr<const Mesh> mesh, const Color& color,
+                        Transform* parent)
+{
+    GameObject& object = GameObject::Create(name, parent);
+    object.AddComponent<MeshFilter>().mesh = std::move(mesh);
     auto material = std::make_shared<Material>();
     material->name = name;
     material->color = color;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/TextFile.h"
 #include "engine/storage/JsonUtility.h"
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace {
 struct SettingsFile
@@ -23,13 +23,11 @@ struct SettingsFile
 
 std::string KeyFromFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const std::optional<std::string> text = TextFile::Read(path);
+    if (!text)
         return {};
-    std::ostringstream text;
-    text << file.rdbuf();
     try {
-        return JsonUtility::FromJson<SettingsFile>(text.str()).analyticsApiKey;
+        return JsonUtility::FromJson<SettingsFile>(*text).analyticsApiKey;
     } catch (const JsonError&) {
         // The error's own message quotes the text around the fault, which may be the key.
         Debug::LogWarning(

@@ -3,9 +3,15 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -73,6 +79,23 @@ bool Application::isMobilePlatform()
     return State().isMobilePlatform;
 }
 
+bool Application::isInternetReachable()
+{
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return true;
+    bool reachable = false;
+    for (const ifaddrs* entry = interfaces; entry != nullptr && !reachable; entry = entry->ifa_next) {
+        const bool hasAddress = entry->ifa_addr != nullptr && (entry->ifa_addr->sa_family == AF_INET ||
+                                                               entry->ifa_addr->sa_family == AF_INET6);
+        const unsigned flags = entry->ifa_flags;
+        reachable =
+            hasAddress && (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 && (flags & IFF_LOOPBACK) == 0;
+    }
+    freeifaddrs(interfaces);
+    return reachable;
+}
+
 bool Application::OpenURL(const std::string& url)
 {
     if (!IsSafeHttpsLink(url)) {
@@ -88,6 +111,16 @@ bool Application::OpenURL(const std::string& url)
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
         Debug::LogWarning("Could not start the browser");
         return false;
+    }
+    // Waited for on a thread of its own, which may take as long as the browser runs, so that the
+    // launcher leaves no defunct process behind.
+    try {
+        std::thread([pid] {
+            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        Debug::LogWarning("The browser was started, but no thread could wait for it");
     }
     return true;
 }

@@ -21,4 +21,8 @@ public:
 
     // Opens an https link in the desktop's browser, never through a shell; other schemes are refused.
     static bool OpenURL(const std::string& url);
+
+    // False when the machine has no way out: no network interface but loopback is up with an address.
+    // A true answer promises no more than a way to try.
+    static bool isInternetReachable();
 };

@@ -204,6 +204,25 @@ void Engine::SetPaused(bool paused)
     ForEachEnabledComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
+void Engine::SetFocused(bool focused)
+{
+    _application.focused = focused;
+    UpdatePause();
+}
+
+void Engine::SetMinimised(bool minimised)
+{
+    _application.minimised = minimised;
+    UpdatePause();
+}
+
+void Engine::UpdatePause()
+{
+    const bool paused = _application.minimised || !_application.focused;
+    if (paused != _application.paused)
+        SetPaused(paused);
+}
+
 void Engine::Shutdown()
 {
     ForEachEnabledComponent([](Component& c) { c.OnApplicationQuit(); });

@@ -26,7 +26,10 @@ struct ApplicationState
     std::string persistentDataPath = ".";
     int targetFrameRate = -1;
     bool quitRequested = false;
+    // Paused while unfocused or minimised, or when set directly.
     bool paused = false;
+    bool focused = true;
+    bool minimised = false;
     bool isMobilePlatform = false;
     std::vector<std::string> openedUrls;
 };
@@ -51,6 +54,10 @@ public:
     // Sends the quit callbacks and destroys every object (their OnDisable and OnDestroy run).
     void Shutdown();
     void SetPaused(bool paused);
+    // The application's focus, and whether its window is minimised or hidden: it is paused while
+    // either holds, and the pause callbacks run once for each change of that.
+    void SetFocused(bool focused);
+    void SetMinimised(bool minimised);
 
     using StartupHook = std::function<void()>;
     void AddStartupHook(std::string name, StartupHook hook);
@@ -122,6 +129,7 @@ private:
     };
 
     void LoadPendingScene();
+    void UpdatePause();
     void FlushStarts();
     // Started components that are active and enabled (the per-frame calls).
     template <typename Call>

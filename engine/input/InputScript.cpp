@@ -2,15 +2,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/TextFile.h"
 #include "engine/input/InputSystem.h"
+#include "engine/storage/JsonNesting.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -73,6 +73,9 @@ void AllowOnly(std::size_t index, const Json& entry, std::initializer_list<std::
 
 InputScript InputScript::Parse(std::string_view json)
 {
+    if (!JsonNesting::IsWithinLimit(json))
+        throw std::invalid_argument(
+            Format("input script: the JSON nests deeper than {0} levels", JsonNesting::kLimit));
     Json document;
     try {
         document = Json::parse(json.begin(), json.end());
@@ -136,9 +139,9 @@ InputScript InputScript::Parse(std::string_view json)
             AllowOnly(index, item, {"time", "type", "delta"});
             entry.kind = Kind::Scroll;
             entry.scroll = static_cast<float>(Number(index, item, "delta"));
-        } else if (kind == "focusLost") {
+        } else if (kind == "focusLost" || kind == "focusGained") {
             AllowOnly(index, item, {"time", "type"});
-            entry.kind = Kind::FocusLost;
+            entry.kind = kind == "focusLost" ? Kind::FocusLost : Kind::FocusGained;
         } else {
             Fail(index, Format("unknown type \"{0}\"", kind));
         }
@@ -151,13 +154,11 @@ InputScript InputScript::Parse(std::string_view json)
 
 InputScript InputScript::Load(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const std::optional<std::string> text = TextFile::Read(path);
+    if (!text)
         throw std::invalid_argument(Format("input script: cannot read {0}", path.string()));
-    std::ostringstream text;
-    text << file.rdbuf();
     try {
-        return Parse(text.str());
+        return Parse(*text);
     } catch (const std::invalid_argument& error) {
         throw std::invalid_argument(Format("{0}: {1}", path.string(), error.what()));
     }
@@ -222,7 +223,10 @@ void InputScript::Fire(InputSystem& input, const Entry& entry)
         input.QueueScroll(Vector2(0.0f, entry.scroll));
         return;
     case Kind::FocusLost:
-        input.QueueFocusLost();
+        input.LoseFocus();
+        return;
+    case Kind::FocusGained:
+        input.GainFocus();
         return;
     }
 }

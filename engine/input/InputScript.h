@@ -21,7 +21,8 @@ class InputSystem;
 //   "pointerDown", "pointerMove"   "x", "y" (screen pixels, origin bottom-left) or "target": a name
 //   "pointerUp"                    the same, or no position: where that pointer was last put
 //   "scroll"                       "delta": wheel notches (positive away from the user)
-//   "focusLost"
+//   "focusLost", "focusGained"     as the window reports them: losing focus releases every key,
+//                                  button and touch and pauses the application until focus returns
 // Pointer entries take "finger" (0 and up) for a touch; without it they are the mouse. A target is
 // resolved when its entry fires, through the resolver (the user-interface module gives names of
 // screen elements their centres). Entries fire in time order (entries with equal times in file
@@ -54,6 +55,7 @@ private:
         PointerUp,
         Scroll,
         FocusLost,
+        FocusGained,
     };
     struct Entry
     {

@@ -51,6 +51,17 @@ void InputSystem::QueueFocusLost()
     _queue.push_back({.kind = RawEvent::Kind::FocusLost});
 }
 
+void InputSystem::LoseFocus()
+{
+    QueueFocusLost();
+    Engine::Current().SetFocused(false);
+}
+
+void InputSystem::GainFocus()
+{
+    Engine::Current().SetFocused(true);
+}
+
 KeyCode InputSystem::MouseButtonKey(int button)
 {
     if (button < 0 || button >= kMouseButtons)

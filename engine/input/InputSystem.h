@@ -47,8 +47,12 @@ public:
     void QueuePointer(const Vector2& position, PointerAction action, int fingerId = kMousePointer);
     // Wheel notches; y is the usual wheel.
     void QueueScroll(const Vector2& delta);
-    // Releases every key and button and cancels every touch, as the window does on losing focus.
+    // Releases every key and button and cancels every touch at the next sample.
     void QueueFocusLost();
+    // The application lost focus (the window's or a script's report): QueueFocusLost, and the engine
+    // pauses until GainFocus.
+    void LoseFocus();
+    void GainFocus();
 
     // Plays a script from now on, in real (unscaled) time; replaces the one playing.
     void PlayScript(InputScript script);

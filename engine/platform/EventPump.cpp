@@ -185,24 +185,22 @@ void EventPump::HandleWindow(const SDL_Event& event)
     }
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        _minimised = true;
+        _engine.SetMinimised(true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-        _minimised = false;
+        _engine.SetMinimised(false);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        _focused = false;
         _fingers.clear();
-        InputSystem::Get().QueueFocusLost();
+        InputSystem::Get().LoseFocus();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        _focused = true;
+        InputSystem::Get().GainFocus();
         break;
     default:
         break;
     }
-    UpdatePause();
 }
 
 void EventPump::HandleFinger(const SDL_Event& event)
@@ -230,10 +228,7 @@ void EventPump::HandleFinger(const SDL_Event& event)
         _fingers.erase(it);
 }
 
-void EventPump::UpdatePause()
+bool EventPump::paused() const
 {
-    if (paused() == _reportedPause)
-        return;
-    _reportedPause = paused();
-    _engine.SetPaused(_reportedPause);
+    return _engine.application().paused;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
@@ -16,6 +17,16 @@ class RenderTexture;
 class Camera : public Behaviour
 {
 public:
+    // What the picture starts from: the scene's sky, or `backgroundColor` (alpha included, so a
+    // picture of one object can have a see-through background).
+    enum class ClearFlags
+    {
+        Skybox,
+        SolidColor,
+    };
+
+    ClearFlags clearFlags = ClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
     // Vertical, in degrees.
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;

@@ -31,6 +31,7 @@ void Texture2D::SetPixel(int x, int y, const Color& color)
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return;
     _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] = color;
+    ++_version;
 }
 
 void Texture2D::SetPixels(std::vector<Color> pixels)
@@ -38,6 +39,7 @@ void Texture2D::SetPixels(std::vector<Color> pixels)
     if (pixels.size() != _pixels.size())
         return;
     _pixels = std::move(pixels);
+    ++_version;
 }
 
 void Texture2D::ReadPixels(int x, int y, int width, int height, int destX, int destY)
@@ -46,6 +48,7 @@ void Texture2D::ReadPixels(int x, int y, int width, int height, int destX, int d
     if (!source || !source->IsCreated())
         return;
     const std::vector<Color32>& from = source->pixels();
+    ++_version;
     // Wide enough that no sum of two ints overflows.
     for (long long row = 0; row < height; ++row) {
         const long long fromY = y + row;

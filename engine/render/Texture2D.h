@@ -37,10 +37,14 @@ public:
     // texture nothing changes.
     void ReadPixels(int x, int y, int width, int height, int destX, int destY);
 
+    // Grows on every change of the pixels, so the backend knows when to upload again.
+    unsigned long long changeVersion() const { return _version; }
+
 private:
     int Wrap(int coordinate, int size) const;
 
     int _width;
     int _height;
     std::vector<Color> _pixels;
+    unsigned long long _version = 0;
 };

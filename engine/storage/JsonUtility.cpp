@@ -1,6 +1,7 @@
 #include "engine/storage/JsonUtility.h"
 
 #include "engine/core/Format.h"
+#include "engine/storage/JsonNesting.h"
 
 #include <charconv>
 #include <cmath>
@@ -21,6 +22,8 @@ std::string JsonUtility::Dump(const Json& json)
 
 JsonUtility::Json JsonUtility::ParseObject(std::string_view text)
 {
+    if (!JsonNesting::IsWithinLimit(text))
+        throw JsonError(Format("JSON text nests deeper than {0} levels", JsonNesting::kLimit));
     Json json;
     try {
         json = Json::parse(text.data(), text.data() + text.size());

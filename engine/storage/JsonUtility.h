@@ -35,8 +35,8 @@
 // Reading is lenient: unknown members are ignored, and a missing member, or one whose value does not fit
 // the field (another JSON type, an integer out of the field's range, a fraction for an integer, a number
 // beyond the float range), leaves the field as it was. An element of an array that does not fit is left
-// default-constructed, so the array keeps its length. Only text that is not JSON, or JSON that is not an
-// object, raises JsonError.
+// default-constructed, so the array keeps its length. Only text that is not JSON, JSON that is not an
+// object, or JSON that nests deeper than JsonNesting::kLimit raises JsonError.
 class JsonUtility
 {
 public:
@@ -46,10 +46,18 @@ public:
     template <typename T>
     static T FromJson(std::string_view text);
 
-    // Reads the members present in the text into an existing record. The record is unchanged when the
-    // text is unreadable (JsonError).
+    // Reads the members present in the text into an existing record, and gives the members whose values
+    // did not fit, in field order, as paths: "money", "rods[1]", "fishes[0].Weight". The record is
+    // unchanged when the text is unreadable (JsonError).
     template <typename T>
-    static void FromJsonOverwrite(std::string_view text, T& record);
+    static std::vector<std::string> FromJsonOverwrite(std::string_view text, T& record);
+
+    // One field value as a record writes it (a float as its shortest text), for JSON made elsewhere.
+    template <typename V>
+    static nlohmann::ordered_json ToJsonValue(const V& value)
+    {
+        return Write(value);
+    }
 
     // {"a":"x","b":null}: one string member per entry in the given order, none written as null.
     using FlatEntries = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -85,20 +93,30 @@ private:
         Json& _object;
     };
 
+    // The members that did not fit, by path.
+    using Unfit = std::vector<std::string>;
+
     class Reader
     {
     public:
-        explicit Reader(const Json& object) : _object(object) {}
+        Reader(const Json& object, const std::string& path, Unfit& unfit)
+            : _object(object), _path(path), _unfit(unfit)
+        {}
         template <typename V>
         void Field(std::string_view name, V& value)
         {
             const auto member = _object.find(std::string(name));
-            if (member != _object.end())
-                Read(*member, value);
+            if (member == _object.end())
+                return;
+            const std::string path = _path.empty() ? std::string(name) : _path + "." + std::string(name);
+            if (!Read(*member, value, path, _unfit))
+                _unfit.push_back(path);
         }
 
     private:
         const Json& _object;
+        const std::string& _path;
+        Unfit& _unfit;
     };
 
     template <typename V>
@@ -116,9 +134,10 @@ private:
 
     template <typename V>
     static Json Write(const V& value);
-    // Returns whether the JSON value fitted and was taken.
+    // Returns whether the JSON value fitted and was taken; the members inside it that did not fit are
+    // added to `unfit` under `path`.
     template <typename V>
-    static bool Read(const Json& json, V& value);
+    static bool Read(const Json& json, V& value, const std::string& path, Unfit& unfit);
 };
 
 template <typename T>
@@ -137,10 +156,12 @@ T JsonUtility::FromJson(std::string_view text)
 }
 
 template <typename T>
-void JsonUtility::FromJsonOverwrite(std::string_view text, T& record)
+std::vector<std::string> JsonUtility::FromJsonOverwrite(std::string_view text, T& record)
 {
     static_assert(IsRecord<T>, "JsonUtility::FromJson needs a record with a Visit(fields) member template");
-    Read(ParseObject(text), record);
+    Unfit unfit;
+    Read(ParseObject(text), record, "", unfit);
+    return unfit;
 }
 
 template <typename V>
@@ -174,7 +195,7 @@ JsonUtility::Json JsonUtility::Write(const V& value)
 }
 
 template <typename V>
-bool JsonUtility::Read(const Json& json, V& value)
+bool JsonUtility::Read(const Json& json, V& value, const std::string& path, Unfit& unfit)
 {
     if constexpr (std::is_same_v<V, bool>) {
         if (!json.is_boolean())
@@ -198,7 +219,7 @@ bool JsonUtility::Read(const Json& json, V& value)
         return true;
     } else if constexpr (std::is_enum_v<V>) {
         auto raw = static_cast<std::underlying_type_t<V>>(value);
-        if (!Read(json, raw))
+        if (!Read(json, raw, path, unfit))
             return false;
         value = static_cast<V>(raw);
         return true;
@@ -208,8 +229,10 @@ bool JsonUtility::Read(const Json& json, V& value)
         V items;
         items.reserve(json.size());
         for (const auto& element : json) {
+            const std::string elementPath = path + "[" + std::to_string(items.size()) + "]";
             typename V::value_type item{};
-            Read(element, item);
+            if (!Read(element, item, elementPath, unfit))
+                unfit.push_back(elementPath);
             items.push_back(std::move(item));
         }
         value = std::move(items);
@@ -220,7 +243,7 @@ bool JsonUtility::Read(const Json& json, V& value)
             return true;
         }
         typename V::value_type inner{};
-        if (!Read(json, inner))
+        if (!Read(json, inner, path, unfit))
             return false;
         value = std::move(inner);
         return true;
@@ -228,7 +251,7 @@ bool JsonUtility::Read(const Json& json, V& value)
         static_assert(IsRecord<V>, "unsupported JSON field type");
         if (!json.is_object())
             return false;
-        Reader reader(json);
+        Reader reader(json, path, unfit);
         value.Visit(reader);
         return true;
     }

@@ -38,6 +38,23 @@ void MemoryPrefsBackend::DeleteKey(std::string_view key)
         _values.erase(entry);
 }
 
+void MemoryPrefsBackend::CopyKey(std::string_view from, std::string_view to)
+{
+    const auto entry = _values.find(from);
+    if (entry != _values.end())
+        _values.insert_or_assign(std::string(to), std::variant<int, std::string>(entry->second));
+}
+
+void MemoryPrefsBackend::CopyInto(PlayerPrefsBackend& other) const
+{
+    for (const auto& [key, value] : _values) {
+        if (const int* number = std::get_if<int>(&value))
+            other.SetInt(key, *number);
+        else
+            other.SetString(key, std::get<std::string>(value));
+    }
+}
+
 void MemoryPrefsBackend::DeleteAll()
 {
     _values.clear();

@@ -16,8 +16,12 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    void CopyKey(std::string_view from, std::string_view to) override;
     void DeleteAll() override;
     void Save() override {}
+
+    // Writes every value into another store.
+    void CopyInto(PlayerPrefsBackend& other) const;
 
 private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> _values;

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/storage/MemoryPrefsBackend.h"
+#include "engine/storage/ReplacementPrefsBackend.h"
 #include "engine/storage/SqlitePrefsBackend.h"
 
 #include <memory>
@@ -14,26 +15,46 @@ std::unique_ptr<PlayerPrefsBackend>& Store()
     static std::unique_ptr<PlayerPrefsBackend> store;
     return store;
 }
+
+// The store, when it stands in for a file that could not be used.
+ReplacementPrefsBackend*& Replacement()
+{
+    static ReplacementPrefsBackend* replacement = nullptr;
+    return replacement;
+}
 } // namespace
 
 bool PlayerPrefs::OpenFile(const std::filesystem::path& path)
 {
     // The old store is closed first: reopening the same file must not find it still held.
+    Replacement() = nullptr;
     Store().reset();
     try {
         Store() = SqlitePrefsBackend::Open(path);
         return true;
     } catch (const std::runtime_error& error) {
-        Debug::LogError(Format("PlayerPrefs: cannot use {0} ({1}); the file is left as it is and preferences "
-                               "are kept in memory for this run",
-                               path.string(), error.what()));
-        Store() = std::make_unique<MemoryPrefsBackend>();
+        Debug::LogError(Format("PlayerPrefs: cannot use {0} ({1})", path.string(), error.what()));
+        auto replacement = std::make_unique<ReplacementPrefsBackend>(path);
+        Replacement() = replacement.get();
+        Store() = std::move(replacement);
         return false;
     }
 }
 
+bool PlayerPrefs::wasFileUnusable()
+{
+    return Replacement() != nullptr;
+}
+
+bool PlayerPrefs::isWritingToFile()
+{
+    return Replacement() == nullptr ? dynamic_cast<SqlitePrefsBackend*>(&Backend()) != nullptr
+                                    : Replacement()->isWritingToFile();
+}
+
 void PlayerPrefs::UseMemory()
 {
+    Replacement() = nullptr;
     Store() = std::make_unique<MemoryPrefsBackend>();
 }
 
@@ -53,6 +74,11 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return value ? std::move(*value) : std::string(defaultValue);
 }
 
+std::optional<std::string> PlayerPrefs::FindString(std::string_view key)
+{
+    return Backend().GetString(key);
+}
+
 void PlayerPrefs::SetString(std::string_view key, std::string_view value)
 {
     Backend().SetString(key, value);
@@ -66,6 +92,11 @@ bool PlayerPrefs::HasKey(std::string_view key)
 void PlayerPrefs::DeleteKey(std::string_view key)
 {
     Backend().DeleteKey(key);
+}
+
+void PlayerPrefs::CopyKey(std::string_view from, std::string_view to)
+{
+    Backend().CopyKey(from, to);
 }
 
 void PlayerPrefs::DeleteAll()

@@ -19,6 +19,8 @@ public:
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    // Puts the value of `from`, whatever it holds, under `to` as well; nothing when `from` is missing.
+    virtual void CopyKey(std::string_view from, std::string_view to) = 0;
     virtual void DeleteAll() = 0;
     virtual void Save() = 0;
 };

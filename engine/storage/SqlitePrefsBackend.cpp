@@ -70,11 +70,54 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesyst
     return std::unique_ptr<SqlitePrefsBackend>(new SqlitePrefsBackend(std::move(database)));
 }
 
+bool SqlitePrefsBackend::CopyReadable(const std::filesystem::path& path, PlayerPrefsBackend& into)
+{
+    sqlite3* handle = nullptr;
+    const int opened = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const Database database(handle);
+    if (opened != SQLITE_OK)
+        return false;
+    try {
+        CheckIntegrity(handle);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT key, value FROM prefs", -1, &rows, nullptr) != SQLITE_OK)
+        return false;
+    const Statement select(rows);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+        if (key == nullptr)
+            continue;
+        const sqlite3_int64 number = sqlite3_column_int64(rows, 1);
+        switch (sqlite3_column_type(rows, 1)) {
+        case SQLITE_INTEGER:
+            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+                into.SetInt(key, static_cast<int>(number));
+            break;
+        case SQLITE_TEXT:
+            into.SetString(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)),
+                                            static_cast<size_t>(sqlite3_column_bytes(rows, 1))));
+            break;
+        default:
+            // A value of another type stays only in the file that is kept aside.
+            break;
+        }
+    }
+    return step == SQLITE_DONE;
+}
+
 SqlitePrefsBackend::SqlitePrefsBackend(Database database)
     : _database(std::move(database)), _select(Prepare("SELECT value FROM prefs WHERE key = ?1")),
       _upsert(Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value")),
-      _delete(Prepare("DELETE FROM prefs WHERE key = ?1")), _deleteAll(Prepare("DELETE FROM prefs"))
+      _delete(Prepare("DELETE FROM prefs WHERE key = ?1")),
+      // The value is copied inside the store, so that a blob or a real stays what it was.
+      _copy(Prepare("INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1 "
+                    "ON CONFLICT (key) DO UPDATE SET value = excluded.value")),
+      _deleteAll(Prepare("DELETE FROM prefs"))
 {}
 
 void SqlitePrefsBackend::CheckIntegrity(sqlite3* database)
@@ -153,6 +196,14 @@ void SqlitePrefsBackend::DeleteKey(std::string_view key)
     const StatementReset reset{_delete.get()};
     if (!BindText(_delete.get(), 1, key) || sqlite3_step(_delete.get()) != SQLITE_DONE)
         LogFailure(Format("delete key \"{0}\"", key));
+}
+
+void SqlitePrefsBackend::CopyKey(std::string_view from, std::string_view to)
+{
+    const StatementReset reset{_copy.get()};
+    if (!BindText(_copy.get(), 1, from) || !BindText(_copy.get(), 2, to) ||
+        sqlite3_step(_copy.get()) != SQLITE_DONE)
+        LogFailure(Format("copy key \"{0}\" to \"{1}\"", from, to));
 }
 
 void SqlitePrefsBackend::DeleteAll()

@@ -17,6 +17,10 @@ public:
     // when the file cannot be opened, is not a database, fails its integrity check or is read-only;
     // the file itself is never changed or removed then.
     static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& path);
+    // Reads the integers and texts of a store that cannot be opened for writing (read-only, or its
+    // table has another form) into `into`, opening the file read-only. False when nothing can be read;
+    // the file is never changed.
+    static bool CopyReadable(const std::filesystem::path& path, PlayerPrefsBackend& into);
 
     std::optional<int> GetInt(std::string_view key) override;
     std::optional<std::string> GetString(std::string_view key) override;
@@ -25,6 +29,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    void CopyKey(std::string_view from, std::string_view to) override;
     void DeleteAll() override;
     // Writes are committed as they happen; there is nothing left to save.
     void Save() override {}
@@ -53,5 +58,6 @@ private:
     Statement _select;
     Statement _upsert;
     Statement _delete;
+    Statement _copy;
     Statement _deleteAll;
 };

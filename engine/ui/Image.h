@@ -5,7 +5,9 @@
 
 #include <memory>
 
-// A sprite tinted by the colour; a filled image shows only the `fillAmount` part of it.
+// A sprite tinted by the colour; a filled image shows only the `fillAmount` part of it; a sliced
+// one keeps its sprite's border at one canvas unit a pixel and stretches only the middle (a
+// rectangle too small for the border shrinks it evenly to fit).
 class Image : public Graphic
 {
 public:
@@ -13,6 +15,7 @@ public:
     {
         Simple,
         Filled,
+        Sliced,
     };
     enum class FillMethod
     {

@@ -3,6 +3,7 @@
 #include "game/configs/SheetTable.h"
 #include "sheets/SheetData.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,16 +27,23 @@ public:
         std::string Prefab;
         std::string Icon;
 
+        static constexpr std::array<SheetColumn<BoatData>, 7> Columns()
+        {
+            return {{
+                {"id", "Id", &BoatData::Id},
+                {"name", "Name", &BoatData::Name},
+                {"description", "Desc", &BoatData::Desc},
+                {"price", "Price", &BoatData::Price},
+                {"speed", "Speed", &BoatData::Speed},
+                {"acceleration", "Acceleration", &BoatData::Acceleration},
+                {"steering", "Steering", &BoatData::Steering},
+            }};
+        }
+
         template <typename Fields>
         void Visit(Fields& fields)
         {
-            fields.Field("Id", Id);
-            fields.Field("Name", Name);
-            fields.Field("Desc", Desc);
-            fields.Field("Price", Price);
-            fields.Field("Speed", Speed);
-            fields.Field("Acceleration", Acceleration);
-            fields.Field("Steering", Steering);
+            SheetTable::VisitColumns(fields, *this);
             fields.Field("Prefab", Prefab);
             fields.Field("Icon", Icon);
         }
@@ -57,8 +65,7 @@ public:
     }
 
 protected:
-    // Columns "id", "name", "description", "price", "speed", "acceleration", "steering"; rows keep
-    // their editor-set fields by index.
+    // The columns of BoatData::Columns(); rows keep their editor-set fields by index.
     void UpdateSheetData() override;
 
 private:

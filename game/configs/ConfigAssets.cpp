@@ -1,6 +1,7 @@
 #include "game/configs/ConfigAssets.h"
 
 #include "engine/core/ProgramFolders.h"
+#include "engine/core/TextFile.h"
 #include "game/configs/Configs.h"
 
 #include <nlohmann/json.hpp>
@@ -8,8 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,20 +87,11 @@ void ConfigAssets::AssignTo(Configs& configs) const
 
 std::optional<std::string> ConfigAssets::ReadText(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    std::optional<std::string> text = TextFile::Read(file);
+    if (!text)
         Debug::LogError(Format("Config asset '{0}' is missing or cannot be opened, its table stays as it was",
                                file.string()));
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    if (!(text << stream.rdbuf())) {
-        // An empty file lands here too: no characters could be copied.
-        Debug::LogError(
-            Format("Config asset '{0}' cannot be read, its table stays as it was", file.string()));
-        return std::nullopt;
-    }
-    return text.str();
+    return text;
 }
 
 bool ConfigAssets::WriteText(const std::filesystem::path& file, const std::string& compactJson)

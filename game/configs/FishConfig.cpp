@@ -55,26 +55,5 @@ float FishConfig::HeaviestWeightMax() const
 
 void FishConfig::UpdateSheetData()
 {
-    const std::vector<std::string> ids = String->GetArrayVertical("id", true);
-    const std::vector<std::string> names = String->GetArrayVertical("name", true);
-    const std::vector<float> pricesPerKilo = Float->GetArrayVertical("price_per_kilo", true);
-    const std::vector<float> weightMins = Float->GetArrayVertical("weight_min", true);
-    const std::vector<float> weightMaxs = Float->GetArrayVertical("weight_max", true);
-    const std::vector<std::string> rares = String->GetArrayVertical("rare", true);
-    SheetTable::RequireRows(ids.size(), {{"name", names.size()},
-                                         {"price_per_kilo", pricesPerKilo.size()},
-                                         {"weight_min", weightMins.size()},
-                                         {"weight_max", weightMaxs.size()},
-                                         {"rare", rares.size()}});
-
-    _fishDatas.resize(ids.size());
-    for (size_t i = 0; i < ids.size(); ++i) {
-        FishData& fish = _fishDatas[i];
-        fish.Id = ids[i];
-        fish.Name = names[i];
-        fish.PricePerKilo = pricesPerKilo[i];
-        fish.WeightMin = weightMins[i];
-        fish.WeightMax = weightMaxs[i];
-        fish.Rare = rares[i];
-    }
+    SheetTable::Refill(_fishDatas, {*String, *Int, *Float});
 }

@@ -3,6 +3,7 @@
 #include "game/configs/SheetTable.h"
 #include "sheets/SheetData.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,15 +27,22 @@ public:
         std::string Icon;
         std::string Prefab;
 
+        static constexpr std::array<SheetColumn<FishData>, 6> Columns()
+        {
+            return {{
+                {"id", "Id", &FishData::Id},
+                {"name", "Name", &FishData::Name},
+                {"price_per_kilo", "PricePerKilo", &FishData::PricePerKilo},
+                {"weight_min", "WeightMin", &FishData::WeightMin},
+                {"weight_max", "WeightMax", &FishData::WeightMax},
+                {"rare", "Rare", &FishData::Rare},
+            }};
+        }
+
         template <typename Fields>
         void Visit(Fields& fields)
         {
-            fields.Field("Id", Id);
-            fields.Field("Name", Name);
-            fields.Field("PricePerKilo", PricePerKilo);
-            fields.Field("WeightMin", WeightMin);
-            fields.Field("WeightMax", WeightMax);
-            fields.Field("Rare", Rare);
+            SheetTable::VisitColumns(fields, *this);
             fields.Field("Icon", Icon);
             fields.Field("Prefab", Prefab);
         }
@@ -64,8 +72,7 @@ public:
     }
 
 protected:
-    // Columns "id", "name", "price_per_kilo", "weight_min", "weight_max", "rare"; rows keep their
-    // editor-set fields by index.
+    // The columns of FishData::Columns(); rows keep their editor-set fields by index.
     void UpdateSheetData() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "game/configs/SheetTable.h"
 #include "sheets/SheetData.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,18 +28,25 @@ public:
         // Set in the editor: the sprite, by name.
         std::string Icon;
 
+        static constexpr std::array<SheetColumn<RodData>, 9> Columns()
+        {
+            return {{
+                {"id", "Id", &RodData::Id},
+                {"name", "Name", &RodData::Name},
+                {"description", "Desc", &RodData::Desc},
+                {"price", "Price", &RodData::Price},
+                {"bait_speed", "BaitSpeed", &RodData::BaitSpeed},
+                {"luck", "Luck", &RodData::Luck},
+                {"stability", "Stability", &RodData::Stability},
+                {"resilience", "Resilience", &RodData::Resilience},
+                {"weight_max", "WeightMax", &RodData::WeightMax},
+            }};
+        }
+
         template <typename Fields>
         void Visit(Fields& fields)
         {
-            fields.Field("Id", Id);
-            fields.Field("Name", Name);
-            fields.Field("Desc", Desc);
-            fields.Field("Price", Price);
-            fields.Field("BaitSpeed", BaitSpeed);
-            fields.Field("Luck", Luck);
-            fields.Field("Stability", Stability);
-            fields.Field("Resilience", Resilience);
-            fields.Field("WeightMax", WeightMax);
+            SheetTable::VisitColumns(fields, *this);
             fields.Field("Icon", Icon);
         }
     };
@@ -60,8 +68,7 @@ public:
     }
 
 protected:
-    // Columns "id", "name", "description", "price", "bait_speed", "luck", "stability", "resilience",
-    // "weight_max"; rows keep their editor-set icons by index.
+    // The columns of RodData::Columns(); rows keep their editor-set icons by index.
     void UpdateSheetData() override;
 
 private:

@@ -4,10 +4,8 @@
 
 #include <stdexcept>
 
-void SheetTable::RequireRows(std::size_t rows, std::initializer_list<Column> columns)
+void SheetTable::RequireRows(std::string_view key, std::size_t length, std::size_t rows)
 {
-    for (const Column& column : columns)
-        if (column.length < rows)
-            throw std::out_of_range(
-                Format("Column '{0}' has {1} values for {2} ids", column.key, column.length, rows));
+    if (length < rows)
+        throw std::out_of_range(Format("Column '{0}' has {1} values for {2} ids", key, length, rows));
 }

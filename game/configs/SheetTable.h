@@ -1,31 +1,46 @@
 #pragma once
 
+#include "game/configs/SheetColumn.h"
 #include "sheets/SheetData.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
-// What the sheet-fed tables share: the check that makes a refill all-or-nothing, and the sheet
-// fields stored with their assets.
+// What the sheet-fed tables share: the asset fields and the refill of rows described by their
+// columns (Row::Columns()), and the sheet fields stored with their assets.
 class SheetTable
 {
 public:
     SheetTable() = delete;
 
-    struct Column
+    // The readers of one refill, one per cell type.
+    struct Readers
     {
-        std::string_view key;
-        std::size_t length = 0;
+        const Sheets::Values::SheetDataString& text;
+        const Sheets::Values::SheetDataInt& integer;
+        const Sheets::Values::SheetDataFloat& number;
     };
 
-    // Every column must give a value to each of the `rows` rows that the "id" column makes: a short
-    // one throws std::out_of_range, before the table is touched.
-    static void RequireRows(std::size_t rows, std::initializer_list<Column> columns);
+    // Reads every column of Row::Columns() in order, then sizes `rows` to the "id" column and sets
+    // the column members of each row; other members (set in the editor) stay with their index. A
+    // missing column throws std::out_of_range (logged by the reader), as does a column shorter than
+    // "id", before `rows` is touched.
+    template <typename Row>
+    static void Refill(std::vector<Row>& rows, const Readers& readers);
+
+    // The column members of a row as the asset stores them, in column order.
+    template <typename Fields, typename Row>
+    static void VisitColumns(Fields& fields, Row& row)
+    {
+        for (const SheetColumn<Row>& column : Row::Columns())
+            std::visit([&](auto member) { fields.Field(column.field, row.*member); }, column.member);
+    }
 
     // The first row whose Id is exactly `id`; null when no row has it.
     template <typename Row>
@@ -52,4 +67,59 @@ public:
         table.SetPageId(std::move(pageId));
         table.RestoreFetchRecord(std::move(lastFetchTime), lastFetchSuccessful);
     }
+
+private:
+    using ColumnValues = std::variant<std::vector<std::string>, std::vector<int>, std::vector<float>>;
+
+    template <typename Row>
+    static ColumnValues Read(const SheetColumn<Row>& column, const Readers& readers);
+    // A column with fewer values than `rows` throws std::out_of_range.
+    static void RequireRows(std::string_view key, std::size_t length, std::size_t rows);
+    static std::size_t Length(const ColumnValues& values)
+    {
+        return std::visit([](const auto& list) { return list.size(); }, values);
+    }
 };
+
+template <typename Row>
+SheetTable::ColumnValues SheetTable::Read(const SheetColumn<Row>& column, const Readers& readers)
+{
+    return std::visit(
+        [&](auto member) -> ColumnValues {
+            using Value = SheetColumnValue<Row, decltype(member)>;
+            if constexpr (std::is_same_v<Value, std::string>)
+                return readers.text.GetArrayVertical(column.key, true);
+            else if constexpr (std::is_same_v<Value, int>)
+                return readers.integer.GetArrayVertical(column.key, true);
+            else
+                return readers.number.GetArrayVertical(column.key, true);
+        },
+        column.member);
+}
+
+template <typename Row>
+void SheetTable::Refill(std::vector<Row>& rows, const Readers& readers)
+{
+    constexpr auto columns = Row::Columns();
+    static_assert(columns.front().key == "id",
+                  "a table's rows are counted by its \"id\" column, listed first");
+    std::vector<ColumnValues> values;
+    values.reserve(columns.size());
+    for (const SheetColumn<Row>& column : columns)
+        values.push_back(Read(column, readers));
+    const std::size_t count = Length(values.front());
+    for (std::size_t c = 1; c < columns.size(); ++c)
+        RequireRows(columns[c].key, Length(values[c]), count);
+
+    rows.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            std::visit(
+                [&](auto member) {
+                    using Value = SheetColumnValue<Row, decltype(member)>;
+                    rows[i].*member = std::get<std::vector<Value>>(values[c])[i];
+                },
+                columns[c].member);
+        }
+    }
+}

@@ -30,6 +30,10 @@ public:
     int checkLayers = 0;
     // Layers that count as water.
     int waterLayer = 0;
+    // The float's settings on the water; nothing reads them yet.
+    float waterDrag = 2.0f;
+    float waterAngularDrag = 5.0f;
+    float smoothLandingSpeed = 0.5f;
 
 private:
     void Land(bool isWater);

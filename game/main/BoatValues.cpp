@@ -6,8 +6,10 @@
 
 void BoatValues::BuyBoat(const std::string& id)
 {
-    if (!IsBought(id))
-        SaveManager::Data().boats.push_back(id);
+    if (IsBought(id))
+        return;
+    SaveManager::Data().boats.push_back(id);
+    SaveManager::SaveSoon();
 }
 
 bool BoatValues::IsBought(const std::string& id)

@@ -21,6 +21,7 @@ void FishValues::Add(const std::string& id, float weight)
         data.catchedFishes.emplace_back(id, weight);
     else if (best->Weight < weight)
         best->Weight = weight;
+    SaveManager::SaveSoon();
     OnFishCountChanged.Invoke();
 }
 
@@ -33,11 +34,13 @@ void FishValues::Remove(const std::string& id, float weight)
     if (found == fishes.end())
         return;
     fishes.erase(found);
+    SaveManager::SaveSoon();
     OnFishCountChanged.Invoke();
 }
 
 void FishValues::RemoveAll()
 {
     SaveManager::Data().fishes.clear();
+    SaveManager::SaveSoon();
     OnFishCountChanged.Invoke();
 }

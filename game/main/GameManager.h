@@ -2,7 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
-// In the world scene: sets the frame rate and forgets any boat of an earlier scene.
+// In the world scene: sets the frame rate, forgets any boat of an earlier scene and tells the player
+// when progress cannot be kept as usual.
 class GameManager : public Behaviour
 {
 public:

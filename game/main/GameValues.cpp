@@ -21,6 +21,7 @@ void GameValues::AddMoney(int value)
 {
     SaveData& data = SaveManager::Data();
     data.money = WrappingAdd(data.money, value);
+    SaveManager::SaveSoon();
     OnMoneyChanged.Invoke();
 }
 
@@ -28,6 +29,7 @@ void GameValues::SubstractMoney(int value)
 {
     SaveData& data = SaveManager::Data();
     data.money = WrappingSubtract(data.money, value);
+    SaveManager::SaveSoon();
     OnMoneyChanged.Invoke();
 }
 
@@ -35,6 +37,7 @@ void GameValues::AddStars(int value)
 {
     SaveData& data = SaveManager::Data();
     data.stars = WrappingAdd(data.stars, value);
+    SaveManager::SaveSoon();
     OnStarsChanged.Invoke();
 }
 
@@ -42,5 +45,6 @@ void GameValues::SubstractStars(int value)
 {
     SaveData& data = SaveManager::Data();
     data.stars = WrappingSubtract(data.stars, value);
+    SaveManager::SaveSoon();
     OnStarsChanged.Invoke();
 }

@@ -9,12 +9,14 @@ void RodValues::BuyRod(const std::string& id)
     if (IsBought(id))
         return;
     SaveManager::Data().rods.push_back(id);
+    SaveManager::SaveSoon();
     OnRodBought.Invoke();
 }
 
 void RodValues::EquipRod(const std::string& id)
 {
     SaveManager::Data().currentRod = id;
+    SaveManager::SaveSoon();
     OnRodEquip.Invoke();
 }
 

@@ -2,31 +2,66 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/storage/JsonError.h"
 #include "engine/storage/JsonUtility.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/ui/Notification.h"
 
-#include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
+// Writes of changes wait this long after the last write, so that a burst of changes is one write.
+constexpr double kSecondsBetweenWrites = 1.0;
+
 std::unique_ptr<SaveData>& Record()
 {
     static PerRun<std::unique_ptr<SaveData>> record;
     return record;
 }
 
-// An unreadable record is kept under its own key, so a later fix can still recover it.
-std::string BackupKey()
+// Changes not yet written, and when the record was last written (real time of the run).
+struct PendingWrite
 {
-    const std::time_t now = DateTime::Clock::to_time_t(DateTime::Now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
-    return std::string(SaveManager::kSaveKey) + ".unreadable." + stamp;
+    bool changed = false;
+    std::optional<double> lastWrite;
+};
+
+PerRun<PendingWrite>& Pending()
+{
+    static PerRun<PendingWrite> pending;
+    return pending;
+}
+
+// A stored record that is not read whole is kept under its own key, so a later fix can still
+// recover what the player had. Gives the key.
+std::string KeepAside()
+{
+    const std::string key =
+        std::string(SaveManager::kSaveKey) + ".unreadable." + DateTime::ToStampText(DateTime::Now());
+    PlayerPrefs::CopyKey(SaveManager::kSaveKey, key);
+    return key;
+}
+
+void StartAfresh(const std::string& reason)
+{
+    const std::string key = KeepAside();
+    Debug::LogError("The stored progress could not be read (" + reason + "); it is kept under \"" + key +
+                    "\" and a new record starts");
+}
+
+std::string Listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
 }
 } // namespace
 
@@ -40,10 +75,17 @@ SaveData& SaveManager::Data()
 void SaveManager::Reset()
 {
     Record().reset();
+    static_cast<PendingWrite&>(Pending()) = PendingWrite();
+}
+
+void SaveManager::SaveSoon()
+{
+    Pending().changed = true;
 }
 
 void SaveManager::Initialize()
 {
+    static_cast<PendingWrite&>(Pending()) = PendingWrite();
     LoadGameData();
     GameObject& object = GameObject::Create("Save Manager");
     object.AddComponent<SaveManager>();
@@ -52,25 +94,55 @@ void SaveManager::Initialize()
 
 void SaveManager::LoadGameData()
 {
-    const std::string text = PlayerPrefs::GetString(kSaveKey, "");
     auto record = std::make_unique<SaveData>();
-    if (!text.empty()) {
-        try {
-            JsonUtility::FromJsonOverwrite(text, *record);
-        } catch (const JsonError& error) {
-            const std::string backupKey = BackupKey();
-            PlayerPrefs::SetString(backupKey, text);
-            Debug::LogError("The stored progress could not be read (" + std::string(error.what()) +
-                            "); it is kept under \"" + backupKey + "\" and a new record starts");
-            record = std::make_unique<SaveData>();
-        }
-    }
+    if (PlayerPrefs::HasKey(kSaveKey))
+        ReadStoredRecord(*record);
     Record() = std::move(record);
+}
+
+void SaveManager::ReadStoredRecord(SaveData& record)
+{
+    const std::optional<std::string> text = PlayerPrefs::FindString(kSaveKey);
+    if (!text) {
+        StartAfresh("it is not text");
+        return;
+    }
+    if (text->empty())
+        return;
+    try {
+        const std::vector<std::string> reset = JsonUtility::FromJsonOverwrite(*text, record);
+        if (!reset.empty())
+            Debug::LogError("The stored progress had members that could not be read and were reset (" +
+                            Listed(reset) + "); the stored text is kept under \"" + KeepAside() + "\"");
+    } catch (const JsonError& error) {
+        StartAfresh(error.what());
+    }
+}
+
+void SaveManager::TellPlayerOfUnusableStore()
+{
+    if (!PlayerPrefs::wasFileUnusable())
+        return;
+    const char* message = PlayerPrefs::isWritingToFile()
+                              ? "The save file could not be used. It is kept aside and a new one has begun."
+                              : "Progress cannot be saved at the moment.";
+    Debug::LogWarning(Format("Told the player: {0}", message));
+    Notification::Show(message);
 }
 
 void SaveManager::SaveGameData()
 {
     PlayerPrefs::SetString(kSaveKey, JsonUtility::ToJson(Data()));
+    Pending().changed = false;
+    Pending().lastWrite = Time::state().unscaledTime;
+}
+
+void SaveManager::Update()
+{
+    const PendingWrite& pending = Pending();
+    if (pending.changed &&
+        (!pending.lastWrite || Time::state().unscaledTime - *pending.lastWrite >= kSecondsBetweenWrites))
+        SaveGameData();
 }
 
 void SaveManager::OnDestroy()

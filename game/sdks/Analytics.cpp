@@ -1,6 +1,7 @@
 #include "game/sdks/Analytics.h"
 
 #include "engine/analytics/AnalyticsService.h"
+#include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/JsonUtility.h"
@@ -37,11 +38,18 @@ std::string Analytics::DaysSinceReg()
     // A missing or unreadable first-launch time counts as today rather than breaking every event.
     if (!firstOpen)
         return "0";
-    const std::chrono::duration<double, std::ratio<86400>> days = DateTime::Now() - *firstOpen;
+    // Both on the local calendar: the days the wall clock shows, not the time that passed.
+    const std::chrono::duration<double, std::ratio<86400>> days =
+        DateTime::ToLocal(DateTime::Now()) - *firstOpen;
     const double whole = std::trunc(days.count());
     if (whole >= std::numeric_limits<int>::max() || whole <= std::numeric_limits<int>::min())
         return "0";
     return std::to_string(static_cast<int>(whole));
+}
+
+bool Analytics::HasInternetConnection()
+{
+    return Application::isInternetReachable();
 }
 
 void Analytics::IslandCome(const Text& locationName, const Text& boatId)

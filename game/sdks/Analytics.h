@@ -19,6 +19,9 @@ public:
     static void StartLevel(int level);
     static void FinishLevel(int level, int timeSpent);
 
+    // True unless the machine reports that the internet cannot be reached. Nothing reads it.
+    static bool HasInternetConnection();
+
 private:
     static std::string DaysSinceReg();
 };

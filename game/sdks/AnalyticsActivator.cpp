@@ -6,6 +6,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/storage/PlayerPrefs.h"
 
+#include <limits>
+
 void AnalyticsActivator::Activate()
 {
     AnalyticsConfig config;
@@ -18,7 +20,8 @@ void AnalyticsActivator::Activate()
 bool AnalyticsActivator::IsFirstLaunch()
 {
     const int launch = PlayerPrefs::GetInt(kLaunchCountKey, 1);
-    PlayerPrefs::SetInt(kLaunchCountKey, launch + 1);
+    // Held at the largest count rather than overflowing.
+    PlayerPrefs::SetInt(kLaunchCountKey, launch < std::numeric_limits<int>::max() ? launch + 1 : launch);
     if (launch != 1)
         return false;
     PlayerPrefs::SetString(kFirstOpenKey, DateTime::ToGeneralText(DateTime::Now()));

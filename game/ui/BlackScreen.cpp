@@ -31,11 +31,13 @@ void BlackScreen::FadeTo(float alpha, float seconds, bool deactivateAfter)
     if (!_canvasGroup)
         return;
     CanvasGroup& group = *_canvasGroup;
+    // Linked to the screen's own object as well as aimed at the group: the end of the fade touches
+    // that object, which the group need not belong to.
+    GameObject& object = gameObject();
     Tween fade = Tweens::To([&group] { return group.alpha(); }, [&group](float a) { group.SetAlpha(a); },
                             alpha, seconds)
-                     .SetTarget(group);
-    if (deactivateAfter) {
-        GameObject& object = gameObject();
+                     .SetTarget(group)
+                     .SetLink(object);
+    if (deactivateAfter)
         fade.OnComplete([&object] { object.SetActive(false); });
-    }
 }

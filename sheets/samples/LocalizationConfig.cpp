@@ -7,9 +7,6 @@
 #include <stdexcept>
 
 namespace Sheets::Samples {
-namespace {
-constexpr std::string_view kItemKey = "item";
-} // namespace
 
 LocalizationConfig::LocalizationConfig(std::string name) : SheetData(std::move(name)) {}
 

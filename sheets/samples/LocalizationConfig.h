@@ -14,6 +14,9 @@ namespace Sheets::Samples {
 class LocalizationConfig : public SheetData
 {
 public:
+    // The header of the id column and of the row of language codes.
+    static constexpr std::string_view kItemKey = "item";
+
     struct Language
     {
         Language() = default;

@@ -89,17 +89,28 @@ std::optional<float> ParseFloat(std::string_view text)
     }
     return negative ? -value : value;
 }
-} // namespace
 
-// A decimal comma reads as a decimal point; numbers always follow the invariant culture.
-float SheetDataFloat::Parse(std::string_view str) const
+// The text that is read as a number: a decimal comma reads as a decimal point.
+std::string CleanedNumber(std::string_view str)
 {
     std::string cleaned = RemoveNoBreakSpaces(str);
     std::replace(cleaned.begin(), cleaned.end(), ',', '.');
-    if (const auto value = ParseFloat(cleaned))
+    return cleaned;
+}
+} // namespace
+
+// Numbers always follow the invariant culture.
+float SheetDataFloat::Parse(std::string_view str) const
+{
+    if (const auto value = TryParse(str))
         return *value;
-    Debug::LogError("Cannot parse to float: " + cleaned);
+    Debug::LogError("Cannot parse to float: " + CleanedNumber(str));
     return 0.0f;
+}
+
+std::optional<float> SheetDataFloat::TryParse(std::string_view str)
+{
+    return ParseFloat(CleanedNumber(str));
 }
 
 } // namespace Sheets::Values

@@ -39,11 +39,15 @@ std::optional<int> ParseInteger(std::string_view text)
 
 int SheetDataInt::Parse(std::string_view str) const
 {
-    const std::string cleaned = RemoveNoBreakSpaces(str);
-    if (const auto value = ParseInteger(cleaned))
+    if (const auto value = TryParse(str))
         return *value;
-    Debug::LogError("Cannot parse to int: " + cleaned);
+    Debug::LogError("Cannot parse to int: " + RemoveNoBreakSpaces(str));
     return 0;
+}
+
+std::optional<int> SheetDataInt::TryParse(std::string_view str)
+{
+    return ParseInteger(RemoveNoBreakSpaces(str));
 }
 
 } // namespace Sheets::Values

@@ -1,5 +1,4 @@
 #include "bake/MakeTextures.h"
-#include "content/bake/BakeScene.h"
 #include "content/world/Props.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +11,7 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/PngFile.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/bake/BakeFixture.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,9 +22,6 @@ namespace fs = std::filesystem;
 using Varnel::MakeTextures;
 
 namespace {
-// One frame with the camera off, then 1.5 s a picture at 60 frames a second, with room to spare.
-constexpr int kFramesPerPicture = 92;
-constexpr int kSpareFrames = 5;
 
 Template Model(const std::string& name, PrimitiveType type, const Color& color, const Vector3& position)
 {
@@ -41,28 +37,9 @@ Template Empty(const std::string& name)
     return Template(name, [name]() -> GameObject& { return GameObject::Create(name); });
 }
 
-class MakeTexturesTest : public EngineFixture
+class MakeTexturesTest : public BakeFixture
 {
 protected:
-    void SetUp() override
-    {
-        context = OffscreenContext::Create(16, 16);
-        if (!context)
-            GTEST_SKIP() << "EGL cannot make an offscreen OpenGL context on this machine";
-        GLRenderer::Get().Attach();
-        dataDir = fs::temp_directory_path() / ("bake-" + std::to_string(getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-        Application::SetDataPaths(dataDir.string(), dataDir.string());
-    }
-
-    void TearDown() override
-    {
-        engine.reset();
-        context.reset();
-        fs::remove_all(dataDir);
-    }
-
     // A camera at (0, 0, -3) looking along +Z at the origin.
     MakeTextures& Tool(int width, int height)
     {
@@ -73,19 +50,6 @@ protected:
         tool._textureSize = {width, height};
         return tool;
     }
-
-    void RunToEnd(const MakeTextures& tool)
-    {
-        Step(static_cast<int>(tool._objects.size()) * kFramesPerPicture + kSpareFrames);
-    }
-
-    fs::path Picture(const std::string& name) const
-    {
-        return dataDir / "Make Textures" / "Finish Textures" / (name + ".png");
-    }
-
-    std::unique_ptr<OffscreenContext> context;
-    fs::path dataDir;
 };
 
 Color32 Centre(const RgbaImage& image)
@@ -276,18 +240,4 @@ TEST_F(MakeTexturesTest, WithoutFramingEveryObjectIsSeenFromTheBasePosition)
     EXPECT_EQ(tool.transform().position(), Vector3(0, 0, -3));
 }
 
-TEST_F(MakeTexturesTest, BakeSceneWritesAPictureOfEveryModel)
-{
-    MakeTextures& tool = BakeScene::Build(24);
-    tool.StartRendering();
-    RunToEnd(tool);
-
-    const Color32 sky(GLRenderer::Get().lighting.skyColor);
-    for (const Template& model : tool._objects) {
-        const auto picture = PngFile::Read(Picture(model.name()).string());
-        ASSERT_TRUE(picture) << model.name();
-        EXPECT_EQ(picture->width, 24);
-        EXPECT_NE(Centre(*picture), sky) << model.name();
-    }
-}
 } // namespace

@@ -1,5 +1,8 @@
 #include "InputFixture.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "tests/support/TempFolder.h"
@@ -7,6 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 class ScriptTest : public InputFixture
@@ -102,10 +106,39 @@ TEST_F(ScriptTest, MouseButtonsScrollAndFocusLoss)
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Alpha1));
 }
 
+class PauseRecorder : public Behaviour
+{
+public:
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+// The window's way: losing focus pauses the application until focus returns; minimised on top of
+// that, it stays paused until both are over.
+TEST_F(ScriptTest, ScriptedFocusLossPausesUntilFocusReturnsAsTheWindowDoes)
+{
+    auto& recorder = GameObject::Create("Recorder").AddComponent<PauseRecorder>();
+    input.PlayScript(InputScript::Parse(R"([
+        {"time": 0.25, "type": "focusLost"},
+        {"time": 0.5, "type": "focusGained"},
+        {"time": 0.75, "type": "focusLost"}
+    ])"));
+    Quarters(1);
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_EQ(recorder.calls, std::vector<bool>{true});
+    Quarters(1);
+    EXPECT_FALSE(Application::isPaused());
+    engine->SetMinimised(true);
+    Quarters(1);
+    engine->SetMinimised(false);
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_EQ(recorder.calls, (std::vector<bool>{true, false, true}));
+}
+
 struct BadScript
 {
-    const char* json;
-    const char* message;
+    std::string json;
+    std::string message;
 };
 
 class BadScriptTest : public testing::TestWithParam<BadScript>
@@ -144,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"time": 1, "type": "pointerMove", "x": 1, "y": 2, "target": "A"}])",
                   "input script entry 0: give either \"x\" and \"y\" or \"target\", not both"},
         BadScript{R"([{"time": 1, "type": "keyUp", "key": "A", "tagret": "B"}])",
-                  "input script entry 0: unexpected member \"tagret\""}));
+                  "input script entry 0: unexpected member \"tagret\""},
+        BadScript{std::string(100000, '[') + std::string(100000, ']'),
+                  "input script: the JSON nests deeper than 64 levels"}));
 
 TEST(InputScriptFileTest, LoadNamesTheFileInItsErrors)
 {

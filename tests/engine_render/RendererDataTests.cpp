@@ -46,6 +46,26 @@ TEST(TextureTest, ReadsOutsideThePictureFollowTheWrapMode)
     EXPECT_EQ(Texture2D(0, 3).GetPixel(0, 0), Color::clear());
 }
 
+TEST(TextureTest, ChangeVersionGrowsWithEveryChangeOfThePixelsOnly)
+{
+    Texture2D texture(2, 2);
+    unsigned long long version = texture.changeVersion();
+    const auto changed = [&] {
+        const bool grew = texture.changeVersion() > version;
+        version = texture.changeVersion();
+        return grew;
+    };
+    texture.SetPixel(1, 1, Color::red());
+    EXPECT_TRUE(changed());
+    texture.SetPixels(std::vector<Color>(4, Color::blue()));
+    EXPECT_TRUE(changed());
+    // Refused writes change nothing.
+    texture.SetPixel(5, 0, Color::red());
+    texture.SetPixels(std::vector<Color>(3, Color::red()));
+    texture.wrapMode = Texture2D::WrapMode::Clamp;
+    EXPECT_FALSE(changed());
+}
+
 TEST(MaterialTest, MainTextureIsTheMainTexProperty)
 {
     Material material;

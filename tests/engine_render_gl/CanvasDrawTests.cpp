@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
@@ -133,6 +134,50 @@ TEST_F(CanvasDrawTest, SpriteTextureShowsUprightThroughTheImage)
     EXPECT_TRUE(Near(frame.GetPixel(32, 36), Color32(Color::blue()), 2));
 }
 
+TEST_F(CanvasDrawTest, SlicedImageKeepsItsBorderAtItsPixelSizeAndStretchesTheMiddle)
+{
+    // Two red columns on the left, two blue on the right, green between.
+    auto texture = std::make_shared<Texture2D>(8, 2);
+    texture->wrapMode = Texture2D::WrapMode::Clamp;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x)
+            texture->SetPixel(x, y, x < 2 ? Color::red() : x >= 6 ? Color::blue() : Color::green());
+    const auto sprite = std::make_shared<Sprite>("Bar", texture, SpriteBorder{2, 0, 2, 0});
+    for (const Image::Type type : {Image::Type::Sliced, Image::Type::Simple}) {
+        SCOPED_TRACE(type == Image::Type::Sliced ? "sliced" : "simple");
+        Image& image = Box({8, 8}, {40, 8}, Color::white());
+        image.sprite = sprite;
+        image.type = type;
+        const RgbaImage frame = Frame();
+        const bool sliced = type == Image::Type::Sliced;
+        EXPECT_TRUE(Near(frame.GetPixel(8, 12), Color32(Color::red()), 2));
+        EXPECT_TRUE(Near(frame.GetPixel(47, 12), Color32(Color::blue()), 2));
+        // Five pixels in: past the sliced border (give or take the filtering across the cut), still
+        // in the stretched red of the simple image.
+        EXPECT_TRUE(Near(frame.GetPixel(13, 12), Color32(sliced ? Color::green() : Color::red()), 40));
+        EXPECT_TRUE(Near(frame.GetPixel(42, 12), Color32(sliced ? Color::green() : Color::blue()), 40));
+        image.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(CanvasDrawTest, SlicedBorderWiderThanTheImageShrinksToFit)
+{
+    auto texture = std::make_shared<Texture2D>(8, 2);
+    texture->wrapMode = Texture2D::WrapMode::Clamp;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x)
+            texture->SetPixel(x, y, x < 4 ? Color::red() : Color::blue());
+    Image& image = Box({8, 8}, {6, 8}, Color::white());
+    image.sprite = std::make_shared<Sprite>("Ends", texture, SpriteBorder{4, 0, 4, 0});
+    image.type = Image::Type::Sliced;
+
+    const RgbaImage frame = Frame();
+
+    EXPECT_TRUE(Near(frame.GetPixel(8, 12), Color32(Color::red()), 2));
+    EXPECT_TRUE(Near(frame.GetPixel(13, 12), Color32(Color::blue()), 2));
+    EXPECT_TRUE(Near(frame.GetPixel(14, 12), sky(), 0));
+}
+
 struct FillCase
 {
     const char* name;
@@ -216,6 +261,33 @@ TEST_F(CanvasDrawTest, TextInkStaysInsideItsRectangle)
     EXPECT_EQ(ink.outside, 0);
     EXPECT_NEAR(ink.centre.x, 32.0f, 4.0f);
     EXPECT_NEAR(ink.centre.y, 24.0f, 4.0f);
+}
+
+TEST_F(CanvasDrawTest, OutlineDrawsTheTextAgainAroundItInItsColour)
+{
+    const auto darkPixels = [this](const RgbaImage& frame) {
+        int dark = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Color32 c = frame.GetPixel(x, y);
+                dark += c.r < 60 && c.g < 60 && c.b < 60 ? 1 : 0;
+            }
+        return dark;
+    };
+    Text& text = Place({8, 14}, {48, 20}).gameObject().AddComponent<Text>();
+    text.text = "Fish";
+    text.fontSize = 14;
+    text.color = Color::white();
+    text.alignment = TextAnchor::MiddleCenter;
+    EXPECT_EQ(darkPixels(Frame()), 0);
+
+    Outline& outline = text.gameObject().AddComponent<Outline>();
+    outline.effectColor = Color::black();
+    outline.effectDistance = {1.5f, 1.5f};
+    EXPECT_GT(darkPixels(Frame()), 20);
+    // Faded with the text.
+    text.color.a = 0.0f;
+    EXPECT_EQ(darkPixels(Frame()), 0);
 }
 
 struct AlignmentCase

@@ -40,4 +40,22 @@ TEST_F(TargetTextureTest, ASwitchedOffCameraLeavesItsTargetAsItWas)
     Step();
     EXPECT_NE(CentreOf(*camera.targetTexture), Color32{});
 }
+
+TEST_F(TargetTextureTest, ACameraClearingToAColourStartsItsPictureFromThatColourAlphaIncluded)
+{
+    Camera& camera = MainCamera();
+    camera.clearFlags = Camera::ClearFlags::SolidColor;
+    camera.backgroundColor = Color::clear();
+    camera.targetTexture = std::make_shared<RenderTexture>(20, 10);
+    camera.targetTexture->Create();
+    Shape(PrimitiveType::Cube, Color::red());
+    Step();
+    EXPECT_EQ(camera.targetTexture->pixels().front(), Color32(0, 0, 0, 0));
+    EXPECT_EQ(CentreOf(*camera.targetTexture).a, 255);
+
+    // On the screen too, for the main camera.
+    camera.targetTexture.reset();
+    camera.backgroundColor = Color::blue();
+    EXPECT_TRUE(Near(Frame().GetPixel(0, 0), Color32(0, 0, 255, 255)));
+}
 } // namespace

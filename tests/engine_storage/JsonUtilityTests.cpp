@@ -1,3 +1,4 @@
+#include "engine/storage/JsonNesting.h"
 #include "engine/storage/JsonUtility.h"
 
 #include <gtest/gtest.h>
@@ -113,23 +114,43 @@ TEST(JsonUtility, UnknownMembersAreIgnoredAndMissingOnesKeepTheirDefaults)
     EXPECT_EQ(progress, expected);
 }
 
-TEST(JsonUtility, MemberThatDoesNotFitLeavesTheField)
+TEST(JsonUtility, MemberThatDoesNotFitLeavesTheFieldAndIsReported)
 {
-    const char* cases[] = {
-        R"({"money":"5"})",       R"({"money":1.5})",  R"({"money":2147483648})",  R"({"money":-2147483649})",
-        R"({"money":1e300})",     R"({"money":true})", R"({"money":null})",        R"({"currentRod":5})",
-        R"({"rods":"rod_1"})",    R"({"done":1})",     R"({"fishes":{"Id":"a"}})", R"({"best":"4"})",
-        R"({"step":4294967296})",
+    const struct
+    {
+        const char* text;
+        const char* member;
+    } cases[] = {
+        {R"({"money":"5"})", "money"},          {R"({"money":1.5})", "money"},
+        {R"({"money":2147483648})", "money"},   {R"({"money":-2147483649})", "money"},
+        {R"({"money":1e300})", "money"},        {R"({"money":true})", "money"},
+        {R"({"money":null})", "money"},         {R"({"currentRod":5})", "currentRod"},
+        {R"({"rods":"rod_1"})", "rods"},        {R"({"done":1})", "done"},
+        {R"({"fishes":{"Id":"a"}})", "fishes"}, {R"({"best":"4"})", "best"},
+        {R"({"step":4294967296})", "step"},
     };
-    for (const char* text : cases) {
-        SCOPED_TRACE(text);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         Progress progress;
         progress.money = 7;
-        JsonUtility::FromJsonOverwrite(text, progress);
+        EXPECT_EQ(JsonUtility::FromJsonOverwrite(c.text, progress), std::vector<std::string>{c.member});
         Progress expected;
         expected.money = 7;
         EXPECT_EQ(progress, expected);
     }
+}
+
+TEST(JsonUtility, UnfitElementsAndNestedMembersAreReportedByPathInFieldOrder)
+{
+    Progress progress;
+    const std::vector<std::string> unfit = JsonUtility::FromJsonOverwrite(
+        R"({"fishes":[{"Id":"a","Weight":"heavy"},5,{"Id":7}],"rods":[1,"rod_2"],"money":3,"done":"yes"})",
+        progress);
+    EXPECT_EQ(unfit,
+              (std::vector<std::string>{"rods[0]", "fishes[0].Weight", "fishes[1]", "fishes[2].Id", "done"}));
+    EXPECT_EQ(progress.money, 3);
+    EXPECT_EQ(progress.rods, (std::vector<std::string>{"", "rod_2"}));
+    EXPECT_TRUE(JsonUtility::FromJsonOverwrite(R"({"money":4,"unknown":"x"})", progress).empty());
 }
 
 TEST(JsonUtility, WholeNumbersAndIntegerEdgesAreRead)
@@ -164,6 +185,32 @@ TEST(JsonUtility, UnreadableTextThrowsAndLeavesTheRecord)
         EXPECT_EQ(progress.money, 7);
         EXPECT_THROW(JsonUtility::FromJson<Progress>(text), JsonError);
     }
+}
+
+// Freeing a document nested this deep overflowed the stack in both builds.
+TEST(JsonUtility, TextNestedDeeperThanTheLimitThrowsBeforeItIsParsed)
+{
+    constexpr int kLevels = 100000;
+    const std::string deep =
+        R"({"fishes":)" + std::string(kLevels, '[') + std::string(kLevels, ']') + R"(,"money":3})";
+    Progress progress;
+    EXPECT_THROW(JsonUtility::FromJsonOverwrite(deep, progress), JsonError);
+    EXPECT_EQ(progress, Progress{});
+
+    const auto nested = [](int levels) {
+        return R"({"fishes":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') +
+               R"(,"money":3})";
+    };
+    EXPECT_EQ(JsonUtility::FromJson<Progress>(nested(JsonNesting::kLimit)).money, 3);
+    EXPECT_THROW(JsonUtility::FromJson<Progress>(nested(JsonNesting::kLimit + 1)), JsonError);
+}
+
+TEST(JsonNesting, BracketsInsideStringsDoNotCount)
+{
+    const std::string brackets(1000, '[');
+    EXPECT_TRUE(JsonNesting::IsWithinLimit(R"({"Id":")" + brackets + R"(\"[[[","Weight":1})"));
+    EXPECT_FALSE(JsonNesting::IsWithinLimit(R"({"Id":"\\",)" + brackets));
+    EXPECT_TRUE(JsonNesting::IsWithinLimit(std::string(1000, ']') + "[[]]"));
 }
 
 TEST(JsonUtility, TextsAreEscapedAndInvalidUtf8DoesNotThrow)

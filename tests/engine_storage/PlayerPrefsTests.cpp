@@ -3,11 +3,14 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 std::string ReadBytes(const std::filesystem::path& path)
@@ -106,6 +109,21 @@ TEST_P(PlayerPrefsStoreTest, DeleteKeyRemovesOnlyThatKey)
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
 }
 
+TEST_P(PlayerPrefsStoreTest, CopyKeyKeepsTheValueAndItsType)
+{
+    PlayerPrefs::SetInt("count", 3);
+    PlayerPrefs::SetString("text", "{}");
+    PlayerPrefs::SetString("old", "replaced");
+    PlayerPrefs::CopyKey("count", "count.copy");
+    PlayerPrefs::CopyKey("text", "old");
+    PlayerPrefs::CopyKey("missing", "missing.copy");
+    EXPECT_EQ(PlayerPrefs::GetInt("count.copy"), 3);
+    EXPECT_EQ(PlayerPrefs::FindString("count.copy"), std::nullopt);
+    EXPECT_EQ(PlayerPrefs::FindString("old"), "{}");
+    EXPECT_EQ(PlayerPrefs::GetString("text"), "{}");
+    EXPECT_FALSE(PlayerPrefs::HasKey("missing.copy"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, PlayerPrefsStoreTest, testing::Values(Store::Memory, Store::Sqlite),
                          [](const testing::TestParamInfo<Store>& info) {
                              return info.param == Store::Memory ? "Memory" : "Sqlite";
@@ -160,7 +178,18 @@ TEST_F(PlayerPrefsFileTest, EachWriteIsInTheFileWhenItReturns)
     EXPECT_FALSE(PlayerPrefs::HasKey("GameLaunchCount"));
 }
 
-TEST_F(PlayerPrefsFileTest, UnusableFileIsLoggedKeptAsItIsAndReplacedByMemory)
+// The files beside `file` whose names start with its name and ".unusable.".
+std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& file)
+{
+    std::vector<std::filesystem::path> kept;
+    const std::string prefix = file.filename().string() + ".unusable.";
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().starts_with(prefix))
+            kept.push_back(entry.path());
+    return kept;
+}
+
+TEST_F(PlayerPrefsFileTest, UnusableFileIsMovedAsideAndANewStoreTakesItsPlace)
 {
     // A real store whose pages past the header are overwritten.
     ASSERT_TRUE(PlayerPrefs::OpenFile(path));
@@ -186,24 +215,99 @@ TEST_F(PlayerPrefsFileTest, UnusableFileIsLoggedKeptAsItIsAndReplacedByMemory)
         log.Clear();
 
         EXPECT_FALSE(PlayerPrefs::OpenFile(file));
-        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_TRUE(PlayerPrefs::wasFileUnusable());
+        EXPECT_TRUE(PlayerPrefs::isWritingToFile());
+        ASSERT_FALSE(log.entries().empty());
         EXPECT_EQ(log.entries()[0].type, LogType::Error);
         EXPECT_NE(log.entries()[0].text.find(file.string()), std::string::npos) << log.entries()[0].text;
+        const std::vector<std::filesystem::path> kept = KeptAside(file);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadBytes(kept[0]), c.bytes);
+        EXPECT_FALSE(PlayerPrefs::HasKey("key0"));
 
         PlayerPrefs::SetInt("GameLaunchCount", 2);
+        ASSERT_TRUE(PlayerPrefs::OpenFile(file));
+        EXPECT_FALSE(PlayerPrefs::wasFileUnusable());
         EXPECT_EQ(PlayerPrefs::GetInt("GameLaunchCount"), 2);
         PlayerPrefs::UseMemory();
-        EXPECT_EQ(ReadBytes(file), c.bytes);
+        EXPECT_EQ(ReadBytes(kept[0]), c.bytes);
     }
 }
 
-TEST_F(PlayerPrefsFileTest, FolderInPlaceOfTheFileFallsBackToMemory)
+// SQLite would play a journal found beside the new store into it. (A journal beside a damaged file
+// is SQLite's own business: opening the file deletes or plays it.)
+TEST_F(PlayerPrefsFileTest, JournalBesideAnUnusableStoreGoesAsideWithIt)
 {
     std::filesystem::create_directories(path);
+    WriteBytes(path.string() + "-journal", std::string(600, 'j'));
     EXPECT_FALSE(PlayerPrefs::OpenFile(path));
-    EXPECT_EQ(log.entries().size(), 1u);
+    PlayerPrefs::SetInt("GameLaunchCount", 2);
+    std::vector<std::filesystem::path> kept = KeptAside(path);
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1], kept[0].string() + "-journal");
+    EXPECT_EQ(ReadBytes(kept[1]), std::string(600, 'j'));
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("GameLaunchCount"), 2);
+}
+
+TEST_F(PlayerPrefsFileTest, FolderInPlaceOfTheFileIsMovedAsideWithWhatItHolds)
+{
+    std::filesystem::create_directories(path);
+    WriteBytes(path / "keep", "mine");
+    EXPECT_FALSE(PlayerPrefs::OpenFile(path));
     PlayerPrefs::SetString("saveData", "{}");
+    const std::vector<std::filesystem::path> kept = KeptAside(path);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0] / "keep"), "mine");
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
     EXPECT_EQ(PlayerPrefs::GetString("saveData"), "{}");
-    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+// A store that reads but cannot be written as it is (here its table has no key column to write by):
+// what it holds goes on in the new store.
+TEST_F(PlayerPrefsFileTest, WhatAnUnusableStoreStillHoldsIsCarriedIntoTheNewOne)
+{
+    std::filesystem::create_directories(path.parent_path());
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "CREATE TABLE prefs (key TEXT, value);"
+                           "INSERT INTO prefs VALUES ('saveData', '{\"money\":5}'), ('GameLaunchCount', 4), "
+                           "('blob', X'00FF')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    EXPECT_FALSE(PlayerPrefs::OpenFile(path));
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), R"({"money":5})");
+    EXPECT_EQ(PlayerPrefs::GetInt("GameLaunchCount"), 4);
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("GameLaunchCount"), 4);
+    EXPECT_FALSE(PlayerPrefs::HasKey("blob"));
+    EXPECT_EQ(KeptAside(path).size(), 1u);
+}
+
+TEST_F(PlayerPrefsFileTest, StoreThatCannotBeMadeYetIsTriedAgainAtEveryWrite)
+{
+    const auto blocker = folder / "data";
+    WriteBytes(blocker, "a file where the folder should be");
+    EXPECT_FALSE(PlayerPrefs::OpenFile(path));
+    EXPECT_FALSE(PlayerPrefs::isWritingToFile());
+    PlayerPrefs::SetString("saveData", "{}");
+    PlayerPrefs::SetInt("GameLaunchCount", 2);
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), "{}");
+    EXPECT_EQ(std::count_if(log.entries().begin(), log.entries().end(),
+                            [](const LogEntry& entry) {
+                                return entry.text.find("cannot make a new store") != std::string::npos;
+                            }),
+              1);
+
+    std::filesystem::remove(blocker);
+    PlayerPrefs::SetInt("GameLaunchCount", 3);
+    EXPECT_TRUE(PlayerPrefs::isWritingToFile());
+    ASSERT_TRUE(PlayerPrefs::OpenFile(path));
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), "{}");
+    EXPECT_EQ(PlayerPrefs::GetInt("GameLaunchCount"), 3);
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/Configs.h"
 #include "tests/game_configs/ConfigsTest.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 #include <cstdlib>
@@ -19,29 +20,6 @@ void WriteFile(const fs::path& file, const std::string& text)
 {
     std::ofstream(file, std::ios::binary) << text;
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : _name(name)
-    {
-        if (const char* old = std::getenv(name))
-            _old = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (_old)
-            setenv(_name, _old->c_str(), 1);
-        else
-            unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 class ConfigAssetsTest : public ConfigsTest
 {

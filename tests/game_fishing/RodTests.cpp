@@ -34,6 +34,15 @@ TEST_F(FishingTest, LaunchRisesFortyFiveDegreesAboveTheTipsForwardWhicheverWayIt
     }
 }
 
+TEST(RodFloatSettings, FloatKeepsItsWaterSettingsWithTheirDefaults)
+{
+    const RodFloat defaults;
+    EXPECT_FLOAT_EQ(defaults.throwAngle, 45.0f);
+    EXPECT_FLOAT_EQ(defaults.waterDrag, 2.0f);
+    EXPECT_FLOAT_EQ(defaults.waterAngularDrag, 5.0f);
+    EXPECT_FLOAT_EQ(defaults.smoothLandingSpeed, 0.5f);
+}
+
 TEST_F(FishingTest, FloatFliesThroughTriggersOutsideItsLayersAndLandsOnTheWater)
 {
     AddWater();

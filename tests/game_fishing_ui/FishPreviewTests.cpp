@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/fishing/FishPreview.h"
+#include "game/ui/rodpopup/IconSprites.h"
 #include "tests/game_fishing_ui/FishingUITest.h"
 
 #include <string>
@@ -43,6 +44,16 @@ TEST_F(FishPreviewTest, ShowsTheFishsNameWeightAndIcon)
     EXPECT_TRUE(preview->gameObject().activeSelf());
     ASSERT_NE(preview->_icon->sprite, nullptr);
     EXPECT_EQ(preview->_icon->sprite->name, "Icons/Fish/fish_1");
+}
+
+TEST_F(FishPreviewTest, IconIsThePictureTheContentGivesForTheRowsIconName)
+{
+    const auto picture = std::make_shared<const Sprite>(Sprite{"fish", std::make_shared<Texture2D>(4, 4)});
+    IconSprites::SetSource(
+        [picture](const std::string& name) { return name == "Icons/Fish/fish_1" ? picture : nullptr; });
+    preview->Show("fish_1", 1.0f);
+    IconSprites::SetSource(nullptr);
+    EXPECT_EQ(preview->_icon->sprite, picture);
 }
 
 TEST_F(FishPreviewTest, FishMissingFromTheTableShowsItsIdWithoutIcon)

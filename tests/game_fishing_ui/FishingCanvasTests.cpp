@@ -11,6 +11,7 @@
 #include "game/ui/fishing/FishingUI.h"
 #include "game/ui/fishing/ThrowingPowerSlider.h"
 #include "tests/game_fishing_ui/FishingUITest.h"
+#include "tests/support/PullPlayers.h"
 
 #include <string>
 
@@ -84,13 +85,28 @@ TEST_F(FishingCanvasTest, BiteStageEndsOnTheFifthTapOfTheJumpingButton)
     EXPECT_EQ(results, std::vector<bool>{false});
 }
 
-TEST_F(FishingCanvasTest, PullOnTheLaidOutBarLandsAnUntouchedFish)
+TEST_F(FishingCanvasTest, PullOnTheLaidOutBarLosesAnUntouchedFishAndLandsAFollowedOne)
 {
     Listen(PullingFish::OnFinish);
     fishing.gameObject().SetActive(true);
-    fishing.PullingFish->StartPull();
-    fishing.PullingFish->SetDifficulty(1, 5, 0);
+    PullingFish& pull = *fishing.PullingFish;
+    pull.StartPull();
+    pull.SetDifficulty(1, 5, 0);
+    // Waiting out the still first second is not enough to land it.
     Step(90);
+    EXPECT_TRUE(results.empty());
+    Step(60 * 60);
+    EXPECT_EQ(results, std::vector<bool>{false});
+
+    // The frame comes into this pull still speeding to the left, as the last one left it.
+    results.clear();
+    pull.StartPull();
+    pull.SetDifficulty(1, 5, 0);
+    PullPlayers::ReadingAhead player(kFrame);
+    for (int frame = 0; results.empty() && frame < 60 * 60; ++frame) {
+        InputSystem::Get().QueueMouseButton(0, player(pull));
+        Step();
+    }
     EXPECT_EQ(results, std::vector<bool>{true});
 }
 

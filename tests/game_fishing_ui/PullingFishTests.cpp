@@ -90,9 +90,11 @@ TEST_F(PullingFishTest, DifficultyGrowsWithTheFishWeightForTheRodsLimit)
         {8, 5, 3.5f},
         {0, 5, 1},
         {-1, 5, 1},
-        // No limit: half as hard as the hardest at 3.5 kg; any negative limit means none.
+        // No limit (-1 only): half as hard as the hardest at 3.5 kg; another negative limit gives a
+        // negative ratio, which is the easiest.
         {3.5f, -1, 2.25f},
-        {3.5f, -2, 2.25f},
+        {3.5f, -2, 1},
+        {3.5f, -0.5f, 1},
         // A limit of 0 has every fish at or above it; weights that make no sense are the easiest.
         {1, 0, 3.5f},
         {0, 0, 1},

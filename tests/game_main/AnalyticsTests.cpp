@@ -3,8 +3,17 @@
 #include "game/sdks/Analytics.h"
 #include "game/sdks/AnalyticsActivator.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <sched.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 using namespace std::chrono_literals;
@@ -67,6 +76,69 @@ TEST_F(AnalyticsTest, DaysSinceRegCutsTowardZero)
         Analytics::FishingFail("rod_1");
         EXPECT_EQ(LastParameters(), std::string(R"({"rod":"rod_1","days since reg":")") + days + "\"}");
     }
+}
+
+DateTime::Clock::time_point LocalTimePoint(int year, int month, int day, int hour, int minute)
+{
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    return DateTime::Clock::from_time_t(std::mktime(&local));
+}
+
+// The days are those of the wall clock: across the spring change 23 hours from noon to noon are a day,
+// across the autumn change 24.5 hours from noon to half past eleven are not.
+TEST_F(AnalyticsTest, DaysSinceRegCountsLocalCalendarTimeAcrossASummerTimeChange)
+{
+    const ScopedEnvironment zone("TZ", "EST5EDT,M3.2.0,M11.1.0", &tzset);
+    const struct
+    {
+        const char* firstOpen;
+        DateTime::Clock::time_point now;
+        const char* days;
+    } cases[] = {
+        {"03/09/2024 12:00:00", LocalTimePoint(2024, 3, 10, 12, 0), "1"},
+        {"03/09/2024 12:00:00", LocalTimePoint(2024, 3, 10, 11, 59), "0"},
+        {"11/02/2024 12:00:00", LocalTimePoint(2024, 11, 3, 11, 30), "0"},
+        {"11/02/2024 12:00:00", LocalTimePoint(2024, 11, 3, 12, 0), "1"},
+    };
+    PlayerPrefs::SetInt("GameLaunchCount", 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstOpen);
+        PlayerPrefs::SetString("GameFirstOpenDateTime", c.firstOpen);
+        DateTime::SetNowOverride(c.now);
+        Analytics::FishingFail("rod_1");
+        EXPECT_EQ(LastParameters(), std::string(R"({"rod":"rod_1","days since reg":")") + c.days + "\"}");
+    }
+}
+
+TEST_F(AnalyticsTest, LaunchCountStopsAtTheLargestInteger)
+{
+    PlayerPrefs::SetInt("GameLaunchCount", INT_MAX);
+    AnalyticsActivator::Activate();
+    EXPECT_EQ(PlayerPrefs::GetInt("GameLaunchCount"), INT_MAX);
+}
+
+// In a network namespace of its own a process has only a loopback interface, which is down.
+TEST(InternetConnectionTest, NoInterfaceButLoopbackMeansNoConnection)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (unshare(CLONE_NEWNET) != 0)
+            _exit(2);
+        _exit(Analytics::HasInternetConnection() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no network namespace can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(AnalyticsTest, UnreadableFirstLaunchTimeGivesZeroDays)

@@ -1,4 +1,5 @@
 #include "engine/core/SceneManager.h"
+#include "engine/storage/JsonUtility.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/main/BoatValues.h"
 #include "game/main/FishValues.h"
@@ -6,6 +7,9 @@
 #include "game/main/RodValues.h"
 #include "game/main/SaveManager.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <sqlite3.h>
 
 #include <climits>
 
@@ -48,6 +52,35 @@ TEST_F(ProgressRecordTest, SaveManagerObjectSurvivesSceneLoadsAndSavesOnQuitAndD
     EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("money":7)"), std::string::npos);
 }
 
+// A crash loses at most the last second: each earned change is written soon, a burst of them once.
+TEST_F(ProgressRecordTest, EarnedChangesAreWrittenWithinASecondInTheStoredForm)
+{
+    SaveManager::Initialize();
+    Step();
+    EXPECT_FALSE(PlayerPrefs::HasKey("saveData"));
+
+    GameValues::AddMoney(5);
+    Step();
+    EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("money":5,)"), std::string::npos);
+
+    GameValues::AddMoney(1);
+    FishValues::Add("a", 1.5f);
+    RodValues::BuyRod("rod_2");
+    Step(58);
+    EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("money":5,)"), std::string::npos);
+    Step(2);
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), JsonUtility::ToJson(SaveManager::Data()));
+    EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("money":6,)"), std::string::npos);
+
+    // Nothing changed: nothing is written.
+    PlayerPrefs::SetString("saveData", "untouched");
+    Step(120);
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), "untouched");
+    BoatValues::BuyBoat("boat_1");
+    Step();
+    EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("boats":["boat_1"])"), std::string::npos);
+}
+
 TEST_F(ProgressRecordTest, StoredRecordIsReadBackByName)
 {
     PlayerPrefs::SetString(
@@ -76,6 +109,88 @@ TEST_F(ProgressRecordTest, UnreadableRecordIsKeptUnderABackupKeyAndAFreshOneStar
     const auto close = error.text.find('"', open + 1);
     EXPECT_EQ(PlayerPrefs::GetString(error.text.substr(open + 1, close - open - 1)), "{not json");
     EXPECT_EQ(engine->FindObjectsOfType<SaveManager>(true).size(), 1u);
+}
+
+// The key named in the last error line, between its double quotes.
+std::string BackupKeyIn(const LogCapture& log)
+{
+    if (log.entries().empty())
+        return "";
+    const std::string& text = log.entries().back().text;
+    const auto open = text.find("\"saveData.unreadable.");
+    if (open == std::string::npos)
+        return "";
+    return text.substr(open + 1, text.find('"', open + 1) - open - 1);
+}
+
+TEST_F(ProgressRecordTest, RecordNestedTooDeepIsKeptAsideAndAFreshOneStarts)
+{
+    const std::string deep =
+        R"({"money":5,"fishes":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"stars":1})";
+    PlayerPrefs::SetString("saveData", deep);
+    SaveManager::Initialize();
+    EXPECT_EQ(SaveManager::Data().money, 0);
+    EXPECT_NE(log.entries().back().text.find("nests deeper than 64 levels"), std::string::npos);
+    EXPECT_EQ(PlayerPrefs::GetString(BackupKeyIn(log)), deep);
+}
+
+// Written by another program or a damaged store: not text at all.
+TEST_F(ProgressRecordTest, RecordStoredAsAnotherTypeIsKeptAsideAsItIs)
+{
+    TempFolder folder;
+    ASSERT_TRUE(PlayerPrefs::OpenFile(folder / "prefs.sqlite"));
+    PlayerPrefs::SetInt("saveData", 42);
+    SaveManager::Initialize();
+    EXPECT_EQ(SaveManager::Data().money, 0);
+    EXPECT_NE(log.entries().back().text.find("(it is not text)"), std::string::npos)
+        << log.entries().back().text;
+    EXPECT_EQ(PlayerPrefs::GetInt(BackupKeyIn(log)), 42);
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "prefs.sqlite").c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "UPDATE prefs SET value = X'7B226D6F6E6579223A357D' WHERE key = 'saveData'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    log.Clear();
+    SaveManager::Initialize();
+    const std::string backupKey = BackupKeyIn(log);
+    ASSERT_FALSE(backupKey.empty());
+    EXPECT_FALSE(PlayerPrefs::FindString(backupKey).has_value());
+    SaveManager::SaveGameData();
+    PlayerPrefs::UseMemory();
+
+    ASSERT_EQ(sqlite3_open((folder / "prefs.sqlite").c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(database, "SELECT typeof(value), hex(value) FROM prefs WHERE key = ?1", -1,
+                                 &statement, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(statement, 1, backupKey.c_str(), -1, SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "blob");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)), "7B226D6F6E6579223A357D");
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+}
+
+TEST_F(ProgressRecordTest, MembersThatDoNotFitAreResetNamedAndTheStoredTextKept)
+{
+    const std::string stored = R"({"money":3000000000,"stars":"7","currentRod":"rod_2","rods":[1,"rod_2"],)"
+                               R"("fishes":[{"Id":"a","Weight":1.5}],"isTutorialCompleted":"yes"})";
+    PlayerPrefs::SetString("saveData", stored);
+    SaveManager::Initialize();
+    const SaveData& data = SaveManager::Data();
+    EXPECT_EQ(data.money, 0);
+    EXPECT_EQ(data.stars, 0);
+    EXPECT_EQ(data.currentRod, "rod_2");
+    ASSERT_EQ(data.fishes.size(), 1u);
+    EXPECT_EQ(data.fishes[0].Id, "a");
+    ASSERT_EQ(log.entries().back().type, LogType::Error);
+    EXPECT_NE(log.entries().back().text.find("(money, stars, rods[0], isTutorialCompleted)"),
+              std::string::npos)
+        << log.entries().back().text;
+    EXPECT_EQ(PlayerPrefs::GetString(BackupKeyIn(log)), stored);
 }
 
 TEST_F(ProgressRecordTest, AddKeepsCarriedFishSortedAndBestCatchPerSpecies)

@@ -138,6 +138,25 @@ TEST_F(ShellTest, BlackScreenFadesInAndOutThenDeactivates)
     EXPECT_FALSE(overlay.activeSelf());
 }
 
+// The group lives on another object; the screen's end-of-fade call must go with the screen.
+TEST_F(ShellTest, BlackScreenFadeEndsWithTheScreensObject)
+{
+    auto& groupObject = UI::CreateObject("Group").gameObject();
+    CanvasGroup& group = groupObject.AddComponent<CanvasGroup>();
+    auto& overlay = UI::CreateObject("Black").gameObject();
+    auto& black = overlay.AddComponent<BlackScreen>();
+    black._canvasGroup = group;
+    group.SetAlpha(1.0f);
+    black.Hide();
+    Step(10);
+    const float alpha = group.alpha();
+    EXPECT_LT(alpha, 1.0f);
+    Object::Destroy(&overlay);
+    Step(40);
+    EXPECT_FLOAT_EQ(group.alpha(), alpha);
+    EXPECT_TRUE(groupObject.activeSelf());
+}
+
 TEST_F(ShellTest, SoundSwitchSetsListenerVolumeAndToggleLookChangesOnlyOnChange)
 {
     auto& popupObject = GameObject::Create("Settings");

@@ -1,19 +1,30 @@
+#include "app/game/FishingApp.h"
 #include "content/GameContent.h"
+#include "engine/core/Application.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/storage/JsonUtility.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/main/SaveManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/fishing/FishPreview.h"
+#include "game/ui/fishing/FishingUI.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <nlohmann/json.hpp>
+#include "tests/support/PullPlayers.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
-// The whole road of one catch, played by scripted taps on the world scene: the rod slot, a hold
-// and release on the tap zone, taps on the bite button, and a pull left alone.
+// The whole road of one catch on the world scene: scripted taps on the rod slot, a hold and release
+// on the tap zone and taps on the bite button, then a pull played by holding and letting go as a
+// skilled player does.
 class CatchSessionTest : public GameFixture
 {
 protected:
@@ -31,9 +42,18 @@ protected:
 
 TEST_F(CatchSessionTest, ScriptedAttemptRecordsTheFishShowsItAndReportsSuccess)
 {
-    Step(15 * 60);
+    PullPlayers::ReadingAhead player(kFrame);
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        const PullingFish* pull =
+            UIManager::Instance() ? UIManager::Instance()->FishingUI->PullingFish.get() : nullptr;
+        if (pull != nullptr && pull->isActiveAndEnabled())
+            InputSystem::Get().QueueMouseButton(0, player(*pull));
+        Step();
+    }
     const SaveData& data = SaveManager::Data();
     ASSERT_EQ(data.fishes.size(), 1u);
+    // Written with the catch, not only at the next pause or quit.
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), JsonUtility::ToJson(data));
     ASSERT_EQ(data.catchedFishes.size(), 1u);
     EXPECT_EQ(data.catchedFishes[0].Id, data.fishes[0].Id);
 
@@ -47,5 +67,42 @@ TEST_F(CatchSessionTest, ScriptedAttemptRecordsTheFishShowsItAndReportsSuccess)
     EXPECT_NE(preview->_text->text.find(" at " + ToText(data.fishes[0].Weight) + " kg!"), std::string::npos)
         << preview->_text->text;
     EXPECT_EQ(preview->_text->text.rfind("You caught ", 0), 0u) << preview->_text->text;
+}
+// As in the window, losing focus pauses the game, which saves the record; nothing else has been
+// earned that would have written it.
+TEST_F(GameFixture, ScriptedFocusLossInAHeadlessRunSavesTheRecord)
+{
+    GameContent::Install(*engine);
+    InputSystem::Get().PlayScript(InputScript::Parse(R"([{"time": 0.5, "type": "focusLost"}])"));
+    engine->Boot();
+    Step(20);
+    EXPECT_FALSE(PlayerPrefs::HasKey("saveData"));
+    Step(20);
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_EQ(PlayerPrefs::GetString("saveData"), JsonUtility::ToJson(SaveManager::Data()));
+}
+
+// The report's weights are the record's: 4.8, not the double 4.800000190734863 of the float.
+TEST(ScriptedCatchRunTest, ReportWritesWeightsAsTheRecordDoes)
+{
+    TempFolder dir;
+    GameOptions options = GameOptions::Parse(
+        {"--headless", "--frames", "900", "--seed", "2", "--script",
+         std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/catch-a-fish.json",
+         "--report", (dir / "report.json").string()});
+    options.dataDir = dir.path();
+    ASSERT_EQ(FishingApp(options).Run(), 0);
+
+    std::ifstream file(dir / "report.json");
+    const auto report = nlohmann::json::parse(file);
+    ASSERT_EQ(report["fishes"].size(), 1u);
+    Engine engine;
+    ASSERT_TRUE(PlayerPrefs::OpenFile(dir / "prefs.sqlite"));
+    const auto record = nlohmann::json::parse(PlayerPrefs::GetString("saveData"));
+    PlayerPrefs::UseMemory();
+    ASSERT_EQ(record["fishes"].size(), 1u);
+    EXPECT_EQ(report["fishes"][0]["weight"].dump(), record["fishes"][0]["Weight"].dump());
+    EXPECT_EQ(report["catchedFishes"][0]["weight"].dump(), record["catchedFishes"][0]["Weight"].dump());
+    EXPECT_LT(report["fishes"][0]["weight"].dump().size(), 6u) << report["fishes"][0]["weight"].dump();
 }
 } // namespace

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
-// The world drawn offscreen at 1280 x 720 after a scripted walk onto Sunny Bay.
+// The world drawn offscreen after a scripted walk onto Sunny Bay, by the game's own screenshot
+// option.
 class ScreenshotTest : public testing::Test
 {
 protected:
@@ -17,13 +20,23 @@ protected:
     {
         dir = std::filesystem::temp_directory_path() / ("fishing-shot-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
+        result = Run({});
+        shot = PngFile::Read((dir / "shot.png").string());
+        phoneResult = Run({"--size", "844x390"});
+        phoneShot = PngFile::Read((dir / "shot.png").string());
+    }
+
+    static int Run(std::vector<std::string> size)
+    {
         const std::string script =
             std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/walk-onto-island.json";
-        GameOptions options = GameOptions::Parse({"--screenshot", (dir / "shot.png").string(), "--frames",
-                                                  "150", "--seed", "5", "--script", script});
-        options.dataDir = dir;
-        result = FishingApp(options).Run();
-        shot = PngFile::Read((dir / "shot.png").string());
+        std::vector<std::string> arguments{
+            "--screenshot", (dir / "shot.png").string(), "--frames", "150", "--seed", "5", "--script",
+            script};
+        arguments.insert(arguments.end(), size.begin(), size.end());
+        GameOptions options = GameOptions::Parse(arguments);
+        options.dataDir = dir / "data";
+        return FishingApp(options).Run();
     }
 
     static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
@@ -40,6 +53,8 @@ protected:
     static inline std::filesystem::path dir;
     static inline int result = -1;
     static inline std::optional<RgbaImage> shot;
+    static inline int phoneResult = -1;
+    static inline std::optional<RgbaImage> phoneShot;
 };
 
 bool IsSea(const Color32& c)
@@ -69,5 +84,22 @@ TEST_F(ScreenshotTest, FrameShowsTheSeaAnIslandAndTheToastLineAtTheTop)
     for (int x = 560; x < 720; ++x)
         bright += shot->GetPixel(x, 720 - 120).r > 200 ? 1 : 0;
     EXPECT_GT(bright, 3) << "text on the toast line";
+}
+
+TEST_F(ScreenshotTest, PhoneSizedFrameIsDrawnAtItsSizeWithTheToastStillAtTheTop)
+{
+    ASSERT_EQ(phoneResult, 0);
+    ASSERT_TRUE(phoneShot.has_value());
+    ASSERT_EQ(phoneShot->width, 844);
+    ASSERT_EQ(phoneShot->height, 390);
+    // The canvas scales by the geometric mix of 844 / 1280 and 390 / 720: the toast's middle lies
+    // 120 canvas units below the top, its text along the middle of the screen.
+    const float scale = std::sqrt((844.0f / 1280.0f) * (390.0f / 720.0f));
+    const int y = 390 - static_cast<int>(120 * scale);
+    EXPECT_LT(phoneShot->GetPixel(422 - static_cast<int>(250 * scale), y).g, 80);
+    int bright = 0;
+    for (int x = 422 - static_cast<int>(60 * scale); x < 422 + static_cast<int>(60 * scale); ++x)
+        bright += phoneShot->GetPixel(x, y).r > 200 ? 1 : 0;
+    EXPECT_GT(bright, 2) << "text on the toast line";
 }
 } // namespace

@@ -2,12 +2,16 @@
 #include "content/GameContent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
+#include "game/main/GameValues.h"
+#include "game/sdks/ads/AdsManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WarningText.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +55,47 @@ TEST_F(WorldSessionTest, StandInWalksFromTheSeaOntoAnIslandAndBack)
     ASSERT_EQ(analytics->events().size(), 2u);
     EXPECT_EQ(analytics->events()[0].name, "island_come");
     EXPECT_EQ(analytics->events()[1].name, "island_left");
+}
+
+TEST_F(WorldSessionTest, WorldHoldsOneEmptyAdsManager)
+{
+    EXPECT_EQ(engine->FindObjectsOfType<AdsManager>(true).size(), 1u);
+}
+
+class UnusableStoreSessionTest : public GameFixture
+{
+protected:
+    std::string StartWorldOn(const std::filesystem::path& prefs)
+    {
+        PlayerPrefs::OpenFile(prefs);
+        GameContent::Install(*engine);
+        engine->Boot();
+        Step(3);
+        return UIManager::Instance()->WarningText->_text->text;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(UnusableStoreSessionTest, DamagedStoreIsToldOnTheToastLineAndTheRecordGoesToANewOne)
+{
+    std::ofstream(folder / "prefs.sqlite", std::ios::binary) << std::string(5000, 'x');
+    EXPECT_EQ(StartWorldOn(folder / "prefs.sqlite"),
+              "The save file could not be used. It is kept aside and a new one has begun.");
+    GameValues::AddMoney(5);
+    engine->SetPaused(true);
+    PlayerPrefs::UseMemory();
+    ASSERT_TRUE(PlayerPrefs::OpenFile(folder / "prefs.sqlite"));
+    EXPECT_NE(PlayerPrefs::GetString("saveData").find(R"("money":5)"), std::string::npos);
+    EXPECT_EQ(PlayerPrefs::GetInt("GameLaunchCount"), 2);
+    PlayerPrefs::UseMemory();
+}
+
+TEST_F(UnusableStoreSessionTest, StoreThatCannotBeMadeIsToldOnTheToastLine)
+{
+    std::ofstream(folder / "data") << "a file where the data folder should be";
+    EXPECT_EQ(StartWorldOn(folder / "data" / "prefs.sqlite"), "Progress cannot be saved at the moment.");
+    PlayerPrefs::UseMemory();
 }
 
 TEST(ScriptedRunTest, ReportListsTheIslandEventsOfAScriptedWalk)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +23,8 @@ constexpr const char* kFishPage = "id,name,price_per_kilo,weight_min,weight_max,
                                   "eel,Eel,9,1,4,rare\n";
 constexpr const char* kFishPageWithoutRare = "id,name,price_per_kilo,weight_min,weight_max\n"
                                              "fish_1,Sprat,2.5,0.1,0.3\n";
+constexpr const char* kFishPageWithUnreadablePrice = "id,name,price_per_kilo,weight_min,weight_max,rare\n"
+                                                     "fish_1,Sprat,cheap,0.1,0.3,common\n";
 constexpr const char* kFishPageWithShortName = "id,name,price_per_kilo,weight_min,weight_max,rare\n"
                                                "fish_1,Sprat,2.5,0.1,0.3,common\n"
                                                "eel,,9,1,4,rare\n";
@@ -168,6 +171,107 @@ TEST_F(RefillCommandTest, FailedRefillLeavesEveryAssetByteIdenticalAndExitsNonZe
     }
 }
 
+// The table would hold 0 for each of these; the designer is told which cells they are instead.
+TEST_F(RefillCommandTest, PageWithUnreadableNumbersIsRefusedWithEveryCellListed)
+{
+    const std::string fish = WritePage("fish.csv", "id,name,price_per_kilo,weight_min,weight_max,rare\n"
+                                                   "a,A,cheap,0.1,NaN,common\n"
+                                                   "b,B,inf,1e39,1 000,common\n"
+                                                   "c,C,2,0.5,1,common\n");
+    const std::string rods =
+        WritePage("rods.csv", "id,name,description,price,bait_speed,luck,stability,resilience,weight_max\n"
+                              "rod_1,Cane,Light,99999999999,1,1,1,1,5\n"
+                              "rod_2,Glass,Bends,1.5,1,1,1,1,5\n"
+                              "rod_3,Gold,Heavy,150,1,1,1,1,-1\n");
+    const auto before = DataBytes();
+
+    EXPECT_EQ(Run({"fish", "--csv", fish}), RefillCommand::kFailed);
+    for (const char* line : {R"(column 'price_per_kilo', row 2: "cheap" is not a number)",
+                             R"(column 'price_per_kilo', row 3: "inf" is not a number)",
+                             R"(column 'weight_min', row 3: "1e39" is not a number)",
+                             R"(column 'weight_max', row 2: "NaN" is not a number)",
+                             R"(column 'weight_max', row 3: "1 000" is not a number)"})
+        EXPECT_NE(err.str().find(line), std::string::npos) << line << "\n" << err.str();
+    EXPECT_EQ(err.str().find("row 4"), std::string::npos) << err.str();
+
+    EXPECT_EQ(Run({"rods", "--csv", rods}), RefillCommand::kFailed);
+    EXPECT_NE(err.str().find(R"(column 'price', row 2: "99999999999" is not a whole number)"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find(R"(column 'price', row 3: "1.5" is not a whole number)"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(DataBytes(), before);
+}
+
+TEST_F(RefillCommandTest, PageWithoutRowsABlankIdOrATwiceUsedIdIsRefused)
+{
+    constexpr const char* kHeader = "id,name,price_per_kilo,weight_min,weight_max,rare\n";
+    const struct
+    {
+        const char* name;
+        std::string page;
+        std::string message;
+    } cases[] = {
+        {"no rows", kHeader, "the page has no rows: no id under 'id' in row 1"},
+        {"blank id",
+         std::string(kHeader) + "a,A,1,1,2,common\n,B,1,1,2,common\nc,C,1,1,2,common\nd,D,1,1,2,common\n",
+         "'id' is blank in row 3, and the ids below it would be dropped: c, d"},
+        {"twice", std::string(kHeader) + "a,A,1,1,2,common\nb,B,1,1,2,common\na,C,1,1,2,common\n",
+         "the id 'a' stands in more than one row: 2, 4"},
+        {"localisation twice", "item,en\nui_buy,Buy\nui_buy,Get\n",
+         "the id 'ui_buy' stands in more than one row: 2, 3"},
+    };
+    const auto before = DataBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string table = std::string(c.name).starts_with("localisation") ? "localisation" : "fish";
+        EXPECT_EQ(Run({table, "--csv", WritePage("page.csv", c.page)}), RefillCommand::kFailed);
+        EXPECT_NE(err.str().find("the page is refused"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_EQ(DataBytes(), before);
+    }
+}
+
+TEST_F(RefillCommandTest, IdThatMovesToAnotherRowIsWarnedOfRowByRow)
+{
+    const std::vector<FishConfig::FishData> shipped = ConfigAssets::Load(data.path()).FishConfig->FishDatas();
+    ASSERT_GE(shipped.size(), 2u);
+    const std::string page = "id,name,price_per_kilo,weight_min,weight_max,rare\nnew,New,1,1,2,common\n" +
+                             shipped[1].Id + ",B,1,1,2,common\n" + shipped[0].Id + ",A,1,1,2,common\n";
+
+    ASSERT_EQ(Run({"fish", "--csv", WritePage("moved.csv", page)}), RefillCommand::kRefilled) << err.str();
+    EXPECT_NE(
+        err.str().find("warning: '" + shipped[0].Id +
+                       "' moves from row 1 to row 3 of the table; the icon and template of row 1 stay there"),
+        std::string::npos)
+        << err.str();
+    EXPECT_EQ(err.str().find("'" + shipped[1].Id + "' moves"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("'new' moves"), std::string::npos) << err.str();
+}
+
+TEST_F(RefillCommandTest, AssetNestedTooDeepIsReportedAndKept)
+{
+    const std::string deep = R"({"_fishDatas":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::ofstream(data / ConfigAssets::kFishFile, std::ios::binary) << deep;
+    EXPECT_EQ(Run({"fish", "--csv", WritePage("fish.csv", kFishPage)}), RefillCommand::kFailed);
+    EXPECT_NE(err.str().find("cannot read the asset"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::any_of(log.entries().begin(), log.entries().end(), [](const LogEntry& entry) {
+        return entry.text.ends_with("JSON text nests deeper than 64 levels");
+    }));
+    EXPECT_EQ(ReadBytes(data / ConfigAssets::kFishFile), deep);
+}
+
+TEST_F(RefillCommandTest, HelpNamesTheColumnHeadersOfEveryTable)
+{
+    EXPECT_EQ(Run({"--help"}), RefillCommand::kRefilled);
+    for (const char* line : {"  fish: id, name, price_per_kilo, weight_min, weight_max, rare\n",
+                             "  rods: id, name, description, price, bait_speed, luck, stability, resilience, "
+                             "weight_max\n",
+                             "  boats: id, name, description, price, speed, acceleration, steering\n",
+                             "  localisation: item, then one column per language code\n"})
+        EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
+}
+
 TEST_F(RefillCommandTest, LocalisationAssetStoresTheSheetTableAndReadsBack)
 {
     Sheets::Samples::LocalizationConfig shipped;
@@ -190,7 +294,8 @@ TEST_F(RefillCommandTest, LocalisationAssetStoresTheSheetTableAndReadsBack)
     EXPECT_NE(out.str().find("added: ui_new\n"), std::string::npos) << out.str();
 }
 
-// A loopback sheet host that serves page "7" of sheet "book" and, without the "rare" column, page "8".
+// A loopback sheet host that serves page "7" of sheet "book", without the "rare" column page "8", and
+// with a price that does not read page "10".
 class RefillDownloadTest : public RefillCommandTest
 {
 protected:
@@ -203,6 +308,8 @@ protected:
                                  response.set_content(kFishPage, "text/csv");
                              else if (page == "8")
                                  response.set_content(kFishPageWithoutRare, "text/csv");
+                             else if (page == "10")
+                                 response.set_content(kFishPageWithUnreadablePrice, "text/csv");
                              else
                                  response.status = 404;
                          });
@@ -246,6 +353,8 @@ TEST_F(RefillDownloadTest, FailedDownloadOrUnfitPageLeavesTheAssetByteIdentical)
     const std::vector<Case> cases{
         {"9", server.host(), "the download failed: Download error: HTTP/1.1 404 Not Found"},
         {"8", server.host(), "the page does not fit the table"},
+        {"10", server.host(), R"(the page is refused, )"},
+        {"10", server.host(), R"(column 'price_per_kilo', row 2: "cheap" is not a number)"},
         {"7", "127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()),
          "the download failed: Download error: "},
     };

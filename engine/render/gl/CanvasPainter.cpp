@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -132,6 +133,44 @@ float VerticalShare(TextAnchor alignment)
         return 0.0f;
     }
 }
+// The four lines that cut a sliced image into nine patches, across and up its rectangle's unit
+// square, and the same lines in its texture.
+struct SliceLines
+{
+    std::array<Vector2, 4> position;
+    std::array<Vector2, 4> uv;
+};
+
+// A border wider than the rectangle is shrunk evenly to fit it.
+std::array<float, 4> Cuts(float low, float high, float length)
+{
+    const float sum = low + high;
+    const float fit = sum > length && sum > 0.0f ? length / sum : 1.0f;
+    const float share = length > 0.0f ? 1.0f / length : 0.0f;
+    return {0.0f, low * fit * share, 1.0f - high * fit * share, 1.0f};
+}
+
+SliceLines Slices(const Image& image, const Texture2D& texture)
+{
+    const SpriteBorder& border = image.sprite->border;
+    const Rect rect = image.rectTransform()->rect();
+    const std::array<float, 4> x =
+        Cuts(std::max(border.left, 0.0f), std::max(border.right, 0.0f), rect.width);
+    const std::array<float, 4> y =
+        Cuts(std::max(border.bottom, 0.0f), std::max(border.top, 0.0f), rect.height);
+    const auto width = static_cast<float>(texture.width());
+    const auto height = static_cast<float>(texture.height());
+    const std::array<float, 4> u{0.0f, Mathf::Clamp01(border.left / width),
+                                 Mathf::Clamp01(1.0f - border.right / width), 1.0f};
+    const std::array<float, 4> v{0.0f, Mathf::Clamp01(border.bottom / height),
+                                 Mathf::Clamp01(1.0f - border.top / height), 1.0f};
+    SliceLines lines;
+    for (size_t i = 0; i < 4; ++i) {
+        lines.position[i] = {x[i], y[i]};
+        lines.uv[i] = {u[i], v[i]};
+    }
+    return lines;
+}
 } // namespace
 
 CanvasPainter::CanvasPainter(GLTextureCache& textures) : _textures(textures)
@@ -240,8 +279,7 @@ void CanvasPainter::DrawImage(ImDrawList& list, const Image& image)
         return;
     Color color = image.color;
     color.a *= CanvasGroup::AlphaFor(image.gameObject());
-    const std::vector<Vector2> shape = FillShape(image);
-    if (color.a <= 0.0f || shape.size() < 3)
+    if (color.a <= 0.0f)
         return;
 
     const std::shared_ptr<const Texture2D> texture = image.sprite ? image.sprite->texture : nullptr;
@@ -254,15 +292,38 @@ void CanvasPainter::DrawImage(ImDrawList& list, const Image& image)
     const Vector2 across = corners[3] - corners[0];
     const Vector2 up = corners[1] - corners[0];
     const ImU32 tint = ToImColor(color);
+    const auto screen = [&](const Vector2& unit) {
+        const Vector2 position = corners[0] + across * unit.x + up * unit.y;
+        return ImVec2(position.x, position.y);
+    };
 
     list.PushTextureID(textureId);
+    if (textured && image.type == Image::Type::Sliced) {
+        const SliceLines slices = Slices(image, *texture);
+        list.PrimReserve(9 * 6, 9 * 4);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const Vector2 low{slices.position[column].x, slices.position[row].y};
+                const Vector2 high{slices.position[column + 1].x, slices.position[row + 1].y};
+                const Vector2 uvLow{slices.uv[column].x, slices.uv[row].y};
+                const Vector2 uvHigh{slices.uv[column + 1].x, slices.uv[row + 1].y};
+                list.PrimQuadUV(screen(low), screen({low.x, high.y}), screen(high), screen({high.x, low.y}),
+                                ImVec2(uvLow.x, uvLow.y), ImVec2(uvLow.x, uvHigh.y),
+                                ImVec2(uvHigh.x, uvHigh.y), ImVec2(uvHigh.x, uvLow.y), tint);
+            }
+        list.PopTextureID();
+        return;
+    }
+    const std::vector<Vector2> shape = FillShape(image);
+    if (shape.size() < 3) {
+        list.PopTextureID();
+        return;
+    }
     const int points = static_cast<int>(shape.size());
     list.PrimReserve((points - 2) * 3, points);
     const auto first = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
-    for (const Vector2& unit : shape) {
-        const Vector2 position = corners[0] + across * unit.x + up * unit.y;
-        list.PrimWriteVtx(ImVec2(position.x, position.y), textured ? ImVec2(unit.x, unit.y) : white, tint);
-    }
+    for (const Vector2& unit : shape)
+        list.PrimWriteVtx(screen(unit), textured ? ImVec2(unit.x, unit.y) : white, tint);
     for (int i = 1; i + 1 < points; ++i) {
         list.PrimWriteIdx(first);
         list.PrimWriteIdx(static_cast<ImDrawIdx>(first + i));
@@ -284,9 +345,21 @@ void CanvasPainter::DrawText(ImDrawList& list, const Text& text)
         low = Vector2::Min(low, corner);
         high = Vector2::Max(high, corner);
     }
-    const float pixels = static_cast<float>(text.fontSize) * std::fabs(text.transform().lossyScale().y);
-    DrawTextIn(list, Rect::MinMaxRect(low.x, low.y, high.x, high.y), text.text, pixels, text.alignment,
-               color);
+    const Vector3 scale = text.transform().lossyScale();
+    const float pixels = static_cast<float>(text.fontSize) * std::fabs(scale.y);
+    const Rect box = Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+    if (const auto* outline = text.GetComponent<Outline>();
+        outline != nullptr && outline->isActiveAndEnabled()) {
+        Color effect = outline->effectColor;
+        effect.a *= color.a;
+        // Screen y runs down.
+        const float dx = outline->effectDistance.x * std::fabs(scale.x);
+        const float dy = outline->effectDistance.y * std::fabs(scale.y);
+        for (const Vector2& shift : {Vector2(dx, dy), Vector2(-dx, dy), Vector2(dx, -dy), Vector2(-dx, -dy)})
+            DrawTextIn(list, Rect(box.x + shift.x, box.y + shift.y, box.width, box.height), text.text, pixels,
+                       text.alignment, effect);
+    }
+    DrawTextIn(list, box, text.text, pixels, text.alignment, color);
 }
 
 void CanvasPainter::DrawTextIn(ImDrawList& list, const Rect& box, std::string_view text, float pixels,

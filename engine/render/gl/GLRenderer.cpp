@@ -70,15 +70,20 @@ void GLRenderer::Render()
     const int width = Screen::width();
     const int height = Screen::height();
     glViewport(0, 0, width, height);
-    ClearTo(lighting.skyColor);
-
     const Camera* camera = Camera::main();
-    if (camera && !camera->targetTexture)
+    const bool drawsWorld = camera && !camera->targetTexture;
+    ClearTo(drawsWorld ? BackgroundOf(*camera) : lighting.skyColor);
+    if (drawsWorld)
         _graphics->world.Draw(*camera, lighting, Time::time());
     _graphics->canvas.Draw(width, height, Time::unscaledDeltaTime());
 
     _graphics->meshes.Sweep();
     _graphics->textures.Sweep();
+}
+
+Color GLRenderer::BackgroundOf(const Camera& camera) const
+{
+    return camera.clearFlags == Camera::ClearFlags::SolidColor ? camera.backgroundColor : lighting.skyColor;
 }
 
 void GLRenderer::DrawTargetTextures()
@@ -90,7 +95,7 @@ void GLRenderer::DrawTargetTextures()
         if (!camera->isActiveAndEnabled() || !texture || !texture->IsCreated())
             continue;
         _graphics->target.Bind(texture->width(), texture->height());
-        ClearTo(lighting.skyColor);
+        ClearTo(BackgroundOf(*camera));
         _graphics->world.Draw(*camera, lighting, Time::time());
         texture->SetPixels(_graphics->target.ReadPixels());
     }

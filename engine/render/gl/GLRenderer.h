@@ -5,8 +5,11 @@
 
 #include <memory>
 
-// Draws each frame into the current OpenGL 3.3 context, at the screen size, over the sky colour:
-// the world through the main camera (nothing but the sky without one), then the user interface.
+class Camera;
+
+// Draws each frame into the current OpenGL 3.3 context, at the screen size: the main camera's
+// background (the sky colour unless the camera clears to a colour of its own), the world through
+// the main camera (nothing but the sky without one), then the user interface.
 // Before that, every enabled camera with a created target texture is drawn into its texture.
 // The context belongs to whoever made it (the window, an offscreen surface): they attach the
 // renderer once it is current and detach it before it goes away; while detached, frames are not drawn.
@@ -32,6 +35,7 @@ public:
 
 private:
     void DrawTargetTextures();
+    Color BackgroundOf(const Camera& camera) const;
 
     struct Graphics;
     std::unique_ptr<Graphics> _graphics;

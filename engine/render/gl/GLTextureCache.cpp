@@ -6,19 +6,6 @@
 
 #include <vector>
 
-namespace {
-constexpr std::uint64_t kFnvOffset = 1469598103934665603ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-
-std::uint64_t Mix(std::uint64_t hash, const void* data, size_t size)
-{
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i)
-        hash = (hash ^ bytes[i]) * kFnvPrime;
-    return hash;
-}
-} // namespace
-
 GLTextureCache::GLTextureCache()
 {
     const GLubyte white[4] = {255, 255, 255, 255};
@@ -49,10 +36,11 @@ unsigned int GLTextureCache::Get(const std::shared_ptr<const Texture2D>& texture
     }
     if (entry.checkedFrame != _frame) {
         entry.checkedFrame = _frame;
-        const std::uint64_t hash = ContentHash(*texture);
-        if (entry.name == 0 || hash != entry.contentHash) {
+        if (entry.name == 0 || entry.version != texture->changeVersion() ||
+            entry.wrapMode != texture->wrapMode) {
             Upload(entry, *texture);
-            entry.contentHash = hash;
+            entry.version = texture->changeVersion();
+            entry.wrapMode = texture->wrapMode;
         }
     }
     return entry.name;
@@ -68,16 +56,6 @@ void GLTextureCache::Sweep()
             ++it;
         }
     }
-}
-
-std::uint64_t GLTextureCache::ContentHash(const Texture2D& texture)
-{
-    const int size[2] = {texture.width(), texture.height()};
-    const auto wrap = static_cast<int>(texture.wrapMode);
-    std::uint64_t hash = Mix(kFnvOffset, size, sizeof(size));
-    hash = Mix(hash, &wrap, sizeof(wrap));
-    const auto& pixels = texture.GetPixels();
-    return Mix(hash, pixels.data(), pixels.size() * sizeof(Color));
 }
 
 void GLTextureCache::Upload(Entry& entry, const Texture2D& texture)
@@ -96,7 +74,10 @@ void GLTextureCache::Upload(Entry& entry, const Texture2D& texture)
     const GLint wrap = texture.wrapMode == Texture2D::WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Pictures drawn smaller than they are (icons in a toolbar slot) are sampled from their
+    // smaller levels, so thin lines do not break up.
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 

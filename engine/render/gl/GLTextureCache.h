@@ -6,9 +6,9 @@
 #include <memory>
 #include <unordered_map>
 
-// Textures uploaded to the GPU. A picture's pixels are compared once a frame, so changes made with
-// SetPixel show in the next frame; textures that no longer exist are freed. Use it while its
-// context is current.
+// Textures uploaded to the GPU. A picture's change version and wrap mode are compared once a frame,
+// so changes made with SetPixel show in the next frame; textures that no longer exist are freed.
+// Use it while its context is current.
 class GLTextureCache
 {
 public:
@@ -29,11 +29,11 @@ private:
     {
         std::weak_ptr<const Texture2D> texture;
         unsigned int name = 0;
-        std::uint64_t contentHash = 0;
+        unsigned long long version = 0;
+        Texture2D::WrapMode wrapMode = Texture2D::WrapMode::Repeat;
         std::uint64_t checkedFrame = 0;
     };
 
-    static std::uint64_t ContentHash(const Texture2D& texture);
     static void Upload(Entry& entry, const Texture2D& texture);
     static void Free(Entry& entry);
 

@@ -3,12 +3,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/configs/Configs.h"
-
-#include <memory>
+#include "game/ui/rodpopup/IconSprites.h"
 
 void FishPreview::Show(const std::string& id, float weight)
 {
@@ -21,6 +19,5 @@ void FishPreview::Show(const std::string& id, float weight)
     if (_text)
         _text->text = Format("You caught {0} at {1} kg!", fish != nullptr ? fish->Name : id, weight);
     if (_icon)
-        _icon->sprite =
-            fish != nullptr ? std::make_shared<const Sprite>(Sprite{fish->Icon, nullptr}) : nullptr;
+        _icon->sprite = fish != nullptr ? IconSprites::Get(fish->Icon) : nullptr;
 }

@@ -18,6 +18,8 @@ constexpr float kStartProgress = 0.4f;
 constexpr float kCatchProgress = 0.95f;
 constexpr float kEasiest = 1.0f;
 constexpr float kHardest = 3.5f;
+// The rod limit that means no limit; any other negative limit is a limit below every fish's weight.
+constexpr float kNoLimit = -1.0f;
 // With no limit, a fish of this weight is half as hard as the hardest.
 constexpr float kNoLimitHalfWeight = 3.5f;
 // Within this distance the marker has arrived and heads somewhere else.
@@ -78,9 +80,9 @@ float PullingFish::DifficultyFor(float fishWeight, float rodWeightMax)
     if (!(fishWeight > 0.0f))
         return kEasiest;
     float ratio = 1.0f;
-    if (rodWeightMax < 0.0f)
+    if (rodWeightMax == kNoLimit)
         ratio = fishWeight / (fishWeight + kNoLimitHalfWeight);
-    else if (rodWeightMax > 0.0f)
+    else if (rodWeightMax != 0.0f)
         ratio = fishWeight / rodWeightMax;
     if (!(ratio >= 0.0f))
         return kEasiest;
