@@ -4,6 +4,7 @@
 #include "content/player/PlayerRig.h"
 #include "content/player/RodModels.h"
 #include "content/player/StandInPlayer.h"
+#include "content/templates/BoatTemplates.h"
 #include "content/templates/FishTemplates.h"
 #include "content/ui/Alerts.h"
 #include "content/ui/BottomPanelBuilder.h"
@@ -39,6 +40,7 @@ void WorldScene::Build()
     Islands::BuildLabels(*ui.GetComponent<Canvas>()->rectTransform());
 
     FishTemplates::Register(*configs.FishConfig, *configs.RareConfig);
+    BoatTemplates::Register(*configs.BoatConfig, ConfigAssets::DataDir());
     FishingController& fishing =
         PlayerRig::Build(player, FishingCanvas::FindTapZone(ui).get(), *configs.RodConfig);
     if (fishing._rod)
