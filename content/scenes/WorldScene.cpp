@@ -13,6 +13,7 @@
 #include "content/world/Coins.h"
 #include "content/world/Islands.h"
 #include "content/world/RodStands.h"
+#include "content/world/Shops.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -46,9 +47,12 @@ void WorldScene::Build()
     if (fishing._rod)
         RodModels::Dress(*fishing._rod);
     BottomPanelBuilder::ConnectFishingController(ui, fishing);
-    // Sunny Bay's stands, on the flat top west of the centre.
-    RodStands::Build(*locations._locations[0]->transform().parent(), {-6.0f, Islands::kGroundTop, -8.0f},
-                     *configs.RodConfig);
+    // Sunny Bay's stands, on the flat top west of the centre; the fish trader east of them and the
+    // boat seller by the eastern beach, where boats are launched.
+    Transform& sunnyBay = *locations._locations[0]->transform().parent();
+    RodStands::Build(sunnyBay, {-6.0f, Islands::kGroundTop, -8.0f}, *configs.RodConfig);
+    Shops::Build(sunnyBay, {6.0f, Islands::kGroundTop, -9.0f}, {9.0f, Islands::kGroundTop, 6.0f},
+                 ConfigAssets::DataDir());
 }
 
 const Configs& WorldScene::BuildManagers()
