@@ -2,7 +2,6 @@
 // running blended, the fishing layer playing, both feet placed by IK. Reported per humanoid.
 #include "content/player/HumanoidModel.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorControllerReader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,15 +30,12 @@ void HumanoidsAnimated(benchmark::State& state)
 {
     Debug::SetEchoToStderr(false);
     Engine engine;
-    const auto controller =
-        AnimatorControllerReader::Read(ConfigAssets::DataDir(), "humanoid/controller.json", "humanoid/clips");
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         GameObject& model = GameObject::Create("Humanoid");
         model.transform().SetPosition({static_cast<float>(i) * 2.0f, 0, 0});
         const HumanoidModel body = HumanoidModel::Build(model, ConfigAssets::DataDir());
-        Animator& animator = model.AddComponent<Animator>(controller);
-        animator.SetAvatar(body.avatar);
+        Animator& animator = body.AddAnimator(model, "controller.json");
         animator.SetBool("Grounded", true);
         animator.SetFloat("Move", 1.0f + static_cast<float>(i % 10) / 10.0f);
         animator.Play("Fishing_4", 1, static_cast<float>(i) / static_cast<float>(count));

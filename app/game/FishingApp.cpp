@@ -50,6 +50,7 @@ int FishingApp::Run()
     Random::InitState(seed);
 
     Screen::SetResolution(_options.width, _options.height);
+    engine.application().isMobilePlatform = _options.touch;
     GameContent::Install(engine);
     if (_options.script && !PlayScript(*_options.script))
         return 1;
@@ -86,8 +87,11 @@ int FishingApp::RunFrames(Engine& engine)
 
 int FishingApp::RunHeadless(Engine& engine, int frames)
 {
-    for (int frame = 0; frame < frames && !Application::isQuitRequested(); ++frame)
+    for (int frame = 0; frame < frames && !Application::isQuitRequested(); ++frame) {
+        if (_beforeEachFrame)
+            _beforeEachFrame();
         engine.Step(kHeadlessFrameSeconds);
+    }
     return 0;
 }
 

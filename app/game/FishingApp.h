@@ -3,6 +3,7 @@
 #include "app/game/GameOptions.h"
 
 #include <filesystem>
+#include <functional>
 
 class Engine;
 
@@ -14,6 +15,9 @@ public:
     explicit FishingApp(GameOptions options) : _options(std::move(options)) {}
     int Run();
 
+    // Called before each headless frame, after the script's start: how a test plays along.
+    void SetBeforeEachFrame(std::function<void()> hook) { _beforeEachFrame = std::move(hook); }
+
 private:
     int RunFrames(Engine& engine);
     int RunHeadless(Engine& engine, int frames);
@@ -21,4 +25,5 @@ private:
     static bool HasDisplay();
 
     GameOptions _options;
+    std::function<void()> _beforeEachFrame;
 };

@@ -64,6 +64,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
             options.report = value();
         else if (argument == "--screenshot")
             options.screenshot = value();
+        else if (argument == "--touch")
+            options.touch = true;
         else if (argument == "--size")
             ParseSize(value(), options);
         else if (argument == "--help" || argument == "-h")
@@ -76,11 +78,12 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
 
 std::string GameOptions::Usage()
 {
-    return "usage: fishing [--headless | --screenshot FILE] [--size WxH] [--frames N] [--seed N]\n"
+    return "usage: fishing [--headless | --screenshot FILE] [--size WxH] [--touch] [--frames N] [--seed N]\n"
            "               [--data-dir DIR] [--script FILE] [--report FILE] [--help]\n"
            "  --headless         run without a window (virtual clock, null audio)\n"
            "  --screenshot FILE  draw offscreen, no display needed, and write the last frame as PNG\n"
            "  --size WxH         window or picture size in pixels (default: 1280x720)\n"
+           "  --touch            play with the on-screen stick, look pad and jump button of a phone\n"
            "  --frames N         stop after N frames, then quit as the game quits (which saves);\n"
            "                     default 600 headless (10 s of play), 60 for a screenshot\n"
            "  --seed N           seed the random generator for a repeatable run\n"

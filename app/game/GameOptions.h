@@ -18,6 +18,8 @@ struct GameOptions
     // Width and height of the window or of the offscreen picture, in pixels.
     int width = 1280;
     int height = 720;
+    // Plays with the on-screen controls of a touch screen instead of keyboard and mouse.
+    bool touch = false;
     bool showHelp = false;
 
     // Throws std::invalid_argument with a message for the user on a bad command line.

@@ -1,11 +1,15 @@
 #include "app/game/RunReport.h"
 
 #include "engine/analytics/MemoryAnalyticsSink.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/JsonUtility.h"
 #include "game/boat/Boat.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
 #include "game/main/SaveManager.h"
+#include "kit/player/HumanoidCore.h"
+#include "kit/player/PlayerController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +25,50 @@ Json FishList(const std::vector<SaveData::FishData>& fishes)
     for (const auto& fish : fishes)
         list.push_back({{"id", fish.Id}, {"weight", JsonUtility::ToJsonValue(fish.Weight)}});
     return list;
+}
+
+Json Point(const Vector3& point)
+{
+    return {{"x", JsonUtility::ToJsonValue(point.x)},
+            {"y", JsonUtility::ToJsonValue(point.y)},
+            {"z", JsonUtility::ToJsonValue(point.z)}};
+}
+
+// The name of each layer's current state.
+Json AnimatorStates(const Animator& animator)
+{
+    Json states = Json::array();
+    const auto& controller = animator.runtimeAnimatorController();
+    for (int layer = 0; controller && layer < animator.layerCount(); ++layer) {
+        const int playing = animator.GetCurrentAnimatorStateInfo(layer).shortNameHash;
+        Json name = nullptr;
+        for (const AnimatorController::State& state : controller->layers[layer].states)
+            if (Animator::StringToHash(state.name) == playing)
+                name = state.name;
+        states.push_back(std::move(name));
+    }
+    return states;
+}
+
+Json PlayerState()
+{
+    const Gaitwerk::Player::PlayerController* controller = Gaitwerk::Player::PlayerController::Instance();
+    const Gaitwerk::Player::HumanoidCore* core =
+        controller != nullptr ? controller->humanoidCore.get() : nullptr;
+    const Animator* animator = core != nullptr ? core->playerAnimator.get() : nullptr;
+    if (animator == nullptr)
+        return nullptr;
+    return {{"position", Point(animator->transform().position())},
+            {"grounded", core->grounded},
+            {"swimming", core->isSwimming},
+            {"crouching", core->crouch},
+            {"animatorStates", AnimatorStates(*animator)}};
+}
+
+Json CameraState()
+{
+    const Camera* camera = Camera::main();
+    return camera != nullptr ? Json{{"position", Point(camera->transform().position())}} : Json(nullptr);
 }
 
 Json CurrentIsland()
@@ -45,6 +93,8 @@ bool RunReport::Write(const std::filesystem::path& path, const MemoryAnalyticsSi
     report["fishes"] = FishList(data.fishes);
     report["catchedFishes"] = FishList(data.catchedFishes);
     report["currentIsland"] = CurrentIsland();
+    report["player"] = PlayerState();
+    report["camera"] = CameraState();
     report["currentRod"] = data.currentRod;
     report["rods"] = data.rods;
     report["boats"] = data.boats;

@@ -5,8 +5,8 @@
 
 class MemoryAnalyticsSink;
 
-// The JSON summary of a run: money, carried fish, records, the island the player is on, and the
-// analytics events sent.
+// The JSON summary of a run: money, carried fish, records, the island the player is on, the player's
+// body and the camera, and the analytics events sent.
 class RunReport
 {
 public:

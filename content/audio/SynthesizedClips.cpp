@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -31,6 +32,38 @@ std::shared_ptr<const AudioClip> Melody(const std::string& name, std::initialize
                                0.3f * std::sin(4.0f * Mathf::PI * note.frequency * t);
             samples.push_back(note.frequency > 0.0f ? level * envelope * tone : 0.0f);
         }
+    }
+    return std::make_shared<const AudioClip>(name, std::move(samples), kRate, 1);
+}
+
+// Bursts of smoothed noise, each swelling in and dying away: water sounds. `smoothing` near 1 gives
+// a duller sound.
+struct Swish
+{
+    float start;
+    float seconds;
+    float level;
+};
+
+std::shared_ptr<const AudioClip> Noise(const std::string& name, float seconds,
+                                       std::initializer_list<Swish> swishes, float smoothing)
+{
+    std::vector<float> samples(static_cast<size_t>(seconds * kRate), 0.0f);
+    // A fixed sequence, so the sound is the same on every run.
+    std::uint32_t state = 0x9E3779B9u;
+    float filtered = 0.0f;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        const float white = static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+        filtered = filtered * smoothing + white * (1.0f - smoothing);
+        const float t = static_cast<float>(i) / kRate;
+        float envelope = 0.0f;
+        for (const Swish& swish : swishes) {
+            const float into = (t - swish.start) / swish.seconds;
+            if (into > 0.0f && into < 1.0f)
+                envelope += swish.level * std::sin(Mathf::PI * into) * std::exp(-3.0f * into);
+        }
+        samples[i] = filtered * envelope * 4.0f;
     }
     return std::make_shared<const AudioClip>(name, std::move(samples), kRate, 1);
 }
@@ -77,5 +110,17 @@ std::shared_ptr<const AudioClip> SynthesizedClips::StarsClick()
 std::shared_ptr<const AudioClip> SynthesizedClips::WearingCloth()
 {
     static const auto clip = Melody("WearingCloth", {{300, 0.1f}, {450, 0.1f}}, 0.3f, 20.0f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::SwimStrokes()
+{
+    static const auto clip = Noise("SwimStrokes", 1.2f, {{0.0f, 0.5f, 0.25f}, {0.6f, 0.5f, 0.2f}}, 0.85f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::Splash()
+{
+    static const auto clip = Noise("Splash", 0.8f, {{0.0f, 0.8f, 0.6f}}, 0.6f);
     return clip;
 }

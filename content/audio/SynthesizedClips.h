@@ -13,4 +13,7 @@ public:
     static std::shared_ptr<const AudioClip> ButtonClick();
     static std::shared_ptr<const AudioClip> StarsClick();
     static std::shared_ptr<const AudioClip> WearingCloth();
+    // Looped while the humanoid swims, and played once as it falls into the water.
+    static std::shared_ptr<const AudioClip> SwimStrokes();
+    static std::shared_ptr<const AudioClip> Splash();
 };

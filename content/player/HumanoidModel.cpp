@@ -1,5 +1,7 @@
 #include "content/player/HumanoidModel.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerReader.h"
 #include "engine/anim/Avatar.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/storage/JsonFile.h"
+#include "game/configs/ConfigAssets.h"
 
 #include <map>
 
@@ -168,4 +171,22 @@ const HumanoidModel::Look* HumanoidModel::FindLook(const std::string& name) cons
         if (look.name == name)
             return &look;
     return nullptr;
+}
+
+std::shared_ptr<const AnimatorController> HumanoidModel::LoadController(const std::string& controllerFile)
+{
+    try {
+        return AnimatorControllerReader::Read(ConfigAssets::DataDir(), "humanoid/" + controllerFile,
+                                              "humanoid/clips");
+    } catch (const JsonFileError& error) {
+        Debug::LogError(error.what());
+        return nullptr;
+    }
+}
+
+Animator& HumanoidModel::AddAnimator(GameObject& model, const std::string& controllerFile) const
+{
+    auto& animator = model.AddComponent<Animator>(LoadController(controllerFile));
+    animator.SetAvatar(avatar);
+    return animator;
 }

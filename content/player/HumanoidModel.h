@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class Animator;
+struct AnimatorController;
 struct Avatar;
 class GameObject;
 class Material;
@@ -36,6 +38,12 @@ public:
     std::vector<Look> looks;
 
     static HumanoidModel Build(GameObject& model, const std::filesystem::path& dataDir);
+
+    // An animator on the model playing a controller of content/data/humanoid ("controller.json" for
+    // the humanoid, "driver.json" for a boat's driver) on this figure. A controller that cannot be
+    // read is reported once and the figure keeps its bind pose.
+    Animator& AddAnimator(GameObject& model, const std::string& controllerFile) const;
+    static std::shared_ptr<const AnimatorController> LoadController(const std::string& controllerFile);
 
     // The look of that name; none when the model has no such look.
     const Look* FindLook(const std::string& name) const;

@@ -1,8 +1,8 @@
 #include "content/player/PlayerRig.h"
 
-#include "content/player/PlayerAnimator.h"
+#include "content/models/Upright.h"
+#include "content/player/FollowRotation.h"
 #include "content/player/RodModels.h"
-#include "content/world/Props.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -17,28 +17,40 @@
 #include "game/fishing/RodFloat.h"
 
 namespace {
-// The body is a 1.8 m capsule centred on the player's origin.
-const Vector3 kHands{0.3f, 0.1f, 0.3f};
-// The pole leans forward from the vertical; its tip is where the line starts.
-constexpr float kRodLean = 50.0f;
-const Vector3 kRodTip{0.0f, 1.03f, 1.23f};
-const Vector3 kBack{0.0f, 0.2f, -0.42f};
-const Vector3 kFishHands{0.0f, 0.05f, 0.55f};
+// The rod rests in the right fist and, in the hold pose, points forward and up from it.
+const Vector3 kGrip{0.0f, -0.08f, 0.02f};
+const Vector3 kRodInFist{140.0f, 0.0f, 0.0f};
+// The pole starts a little behind the fist; the line leaves from its tip.
+const Vector3 kRodCentre{0.0f, 0.65f, 0.0f};
+const Vector3 kRodTip{0.0f, 1.45f, 0.0f};
+// On the back, below the shoulders, and in front of the chest for a fish held in both hands.
+const Vector3 kBack{0.0f, 0.12f, -0.14f};
+const Vector3 kFishHands{0.0f, 0.0f, 0.35f};
 constexpr float kFloatRadius = 0.08f;
 constexpr float kFloatMass = 0.05f;
-constexpr float kLineWidth = 0.01f;
+// Wide and pale enough to show from the camera's distance, tens of metres out.
+constexpr float kLineWidth = 0.035f;
+const Color kLineColor{0.95f, 0.97f, 1.0f, 0.9f};
+
+Transform& BoneOrBody(const Animator& animator, HumanBodyBones bone, Transform& body)
+{
+    Transform* found = animator.GetBoneTransform(bone);
+    return found != nullptr ? *found : body;
+}
 } // namespace
 
-FishingController& PlayerRig::Build(GameObject& player, GameObject* tapZone, const RodConfig& rods)
+FishingController& PlayerRig::Build(GameObject& model, Animator& animator, GameObject* tapZone,
+                                    const RodConfig& rods)
 {
-    Transform& body = player.transform();
-    Rod& rod = BuildRod(body);
-    RodBackPack& backRods = BuildBackRods(body, rods);
-    GameObject& hands = GameObject::Create("FishHands", &body);
+    Transform& body = model.transform();
+    Transform& chest = BoneOrBody(animator, HumanBodyBones::Chest, body);
+    Rod& rod = BuildRod(BoneOrBody(animator, HumanBodyBones::RightHand, body), body);
+    RodBackPack& backRods = BuildBackRods(chest, rods);
+    GameObject& hands = GameObject::Create("FishHands", &chest);
     hands.transform().SetLocalPosition(kFishHands);
 
-    auto& controller = player.AddComponent<FishingController>();
-    controller._animator = player.AddComponent<Animator>(PlayerAnimator::Controller());
+    auto& controller = model.AddComponent<FishingController>();
+    controller._animator = animator;
     controller._rod = rod;
     controller._rodBackpack = backRods;
     controller._startFisingTapZone = tapZone;
@@ -49,19 +61,22 @@ FishingController& PlayerRig::Build(GameObject& player, GameObject* tapZone, con
     return controller;
 }
 
-Rod& PlayerRig::BuildRod(Transform& player)
+Rod& PlayerRig::BuildRod(Transform& hand, Transform& body)
 {
-    GameObject& object = GameObject::Create("Rod", &player);
-    object.transform().SetLocalPosition(kHands);
-    // Centred halfway up the leaning pole.
-    RodModels::Build("RodModel", 0, &object.transform(), kRodTip * 0.5f, {kRodLean, 0, 0});
+    GameObject& object = GameObject::Create("Rod", &hand);
+    object.transform().SetLocalPosition(kGrip);
+    object.transform().SetLocalEulerAngles(kRodInFist);
+    RodModels::Build("RodModel", 0, &object.transform(), kRodCentre, Vector3::zero());
     GameObject& tip = GameObject::Create("EndOfRod", &object.transform());
     tip.transform().SetLocalPosition(kRodTip);
+    tip.AddComponent<FollowRotation>().target = body;
 
     GameObject& lineObject = GameObject::Create("Line", &object.transform());
     auto& line = lineObject.AddComponent<LineRenderer>();
     line.startWidth = kLineWidth;
     line.endWidth = kLineWidth;
+    line.startColor = kLineColor;
+    line.endColor = kLineColor;
     line.SetPositionCount(2);
     lineObject.SetActive(false);
 
@@ -85,8 +100,8 @@ RodFloat& PlayerRig::BuildFloat(const Transform& tip)
     body.mass = kFloatMass;
     body.isKinematic = true;
     body.useGravity = false;
-    Props::Shape("Bobber", PrimitiveType::Sphere, {0.95f, 0.2f, 0.15f, 1.0f}, &object.transform(),
-                 Vector3::zero(), Vector3::one() * (kFloatRadius * 2.0f));
+    // It lands spinning, yet floats upright.
+    RodModels::BuildFloat("FloatModel", RodModels::kFloatHeight, &object.transform()).AddComponent<Upright>();
 
     auto& rodFloat = object.AddComponent<RodFloat>();
     rodFloat._rb = body;
@@ -96,9 +111,9 @@ RodFloat& PlayerRig::BuildFloat(const Transform& tip)
     return rodFloat;
 }
 
-RodBackPack& PlayerRig::BuildBackRods(Transform& player, const RodConfig& rods)
+RodBackPack& PlayerRig::BuildBackRods(Transform& chest, const RodConfig& rods)
 {
-    GameObject& object = GameObject::Create("RodBackPack", &player);
+    GameObject& object = GameObject::Create("RodBackPack", &chest);
     object.transform().SetLocalPosition(kBack);
     auto& backPack = object.AddComponent<RodBackPack>();
     int index = 0;

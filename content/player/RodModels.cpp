@@ -1,13 +1,8 @@
 #include "content/player/RodModels.h"
 
 #include "content/models/LowPolyMesh.h"
-#include "content/models/Upright.h"
 #include "content/world/Props.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/fishing/Rod.h"
-#include "game/fishing/RodFloat.h"
 
 #include <array>
 
@@ -105,22 +100,4 @@ GameObject& RodModels::BuildFloat(const std::string& name, float height, Transfo
     Props::Part("Top", red.ToMesh("Top"), {0.95f, 0.15f, 0.1f, 1.0f}, &model.transform());
     Props::Part("Bottom", white.ToMesh("Bottom"), {0.97f, 0.97f, 0.95f, 1.0f}, &model.transform());
     return model;
-}
-
-void RodModels::Dress(Rod& rod)
-{
-    constexpr float kLineWidth = 0.035f;
-    const Color line{0.95f, 0.97f, 1.0f, 0.9f};
-    if (rod._rodFloat) {
-        Transform& floatTransform = rod._rodFloat->transform();
-        for (MeshRenderer* shape : rod._rodFloat->gameObject().GetComponentsInChildren<MeshRenderer>(true))
-            shape->gameObject().SetActive(false);
-        BuildFloat("FloatModel", kFloatHeight, &floatTransform).AddComponent<Upright>();
-    }
-    if (rod._line) {
-        rod._line->startWidth = kLineWidth;
-        rod._line->endWidth = kLineWidth;
-        rod._line->startColor = line;
-        rod._line->endColor = line;
-    }
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 class GameObject;
-class Rod;
 class Transform;
 
 // The look of the rods, the same in the hands, on the character's back and on the rod stands: a
@@ -21,10 +20,6 @@ public:
     // The float: a red and white spindle with a tip standing up, `height` tall from its bottom to its
     // tip and centred on its widest ring, which lies at the water line.
     static GameObject& BuildFloat(const std::string& name, float height, Transform* parent);
-    // Gives a rod's float this float model, standing upright, in place of the shapes that stood for
-    // it, and its line a width and colour that show from the camera's distance. The float's
-    // collider stays as it is.
-    static void Dress(Rod& rod);
 
     // Larger than life, so that it shows where it lands, tens of metres out.
     static constexpr float kFloatHeight = 1.2f;

@@ -1,9 +1,8 @@
 #include "content/scenes/WorldScene.h"
 
 #include "content/audio/SynthesizedClips.h"
-#include "content/player/PlayerRig.h"
-#include "content/player/RodModels.h"
-#include "content/player/StandInPlayer.h"
+#include "content/player/HumanoidPlayer.h"
+#include "content/player/OrbitCameraRig.h"
 #include "content/templates/BoatTemplates.h"
 #include "content/templates/FishTemplates.h"
 #include "content/ui/Alerts.h"
@@ -14,44 +13,48 @@
 #include "content/world/Islands.h"
 #include "content/world/RodStands.h"
 #include "content/world/Shops.h"
+#include "content/world/Structures.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/Configs.h"
 #include "game/fishing/FishingController.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
-#include "game/main/CameraRig.h"
 #include "game/main/GameManager.h"
 #include "game/main/SoundManager.h"
 #include "game/sdks/ads/AdsManager.h"
 #include "game/ui/UIManager.h"
+
+namespace {
+// Far enough out that the sea is deep; the player floats with its feet 1.3 under the surface.
+const Vector3 kPlayerStart{-34.0f, -1.3f, 0.0f};
+} // namespace
 
 void WorldScene::Build()
 {
     const Configs& configs = BuildManagers();
     LocationManager& locations = Islands::Build();
     Coins::Build(locations);
-    // At sea, west of Sunny Bay, standing on the shallow seabed.
-    GameObject& player = StandInPlayer::Build({-26.0f, Islands::kSeabedTop + 1.0f, 0.0f});
     UIManager& ui = MainCanvas::Build();
     Alerts::Build();
     Islands::BuildLabels(*ui.GetComponent<Canvas>()->rectTransform());
 
     FishTemplates::Register(*configs.FishConfig, *configs.RareConfig);
     BoatTemplates::Register(*configs.BoatConfig, ConfigAssets::DataDir());
-    FishingController& fishing =
-        PlayerRig::Build(player, FishingCanvas::FindTapZone(ui).get(), *configs.RodConfig);
-    if (fishing._rod)
-        RodModels::Dress(*fishing._rod);
-    BottomPanelBuilder::ConnectFishingController(ui, fishing);
+    // Afloat in the deep sea west of Sunny Bay, chest at the water line.
+    const HumanoidPlayer::Parts player =
+        HumanoidPlayer::Build(kPlayerStart, MainCanvas::FindTouchControls(ui),
+                              FishingCanvas::FindTapZone(ui).get(), *configs.RodConfig);
+    BottomPanelBuilder::ConnectFishingController(ui, player.fishing);
     // Sunny Bay's stands, on the flat top west of the centre; the fish trader east of them and the
     // boat seller by the eastern beach, where boats are launched.
     Transform& sunnyBay = *locations._locations[0]->transform().parent();
     RodStands::Build(sunnyBay, {-6.0f, Islands::kGroundTop, -8.0f}, *configs.RodConfig);
-    Shops::Build(sunnyBay, {6.0f, Islands::kGroundTop, -9.0f}, {9.0f, Islands::kGroundTop, 6.0f},
+    Structures::Shelter(sunnyBay, {2.0f, Islands::kGroundTop, -6.0f});
+    Structures::Wall(sunnyBay, {10.0f, Islands::kGroundTop, 2.5f}, {0.4f, 2.6f, 4.0f});
+    Shops::Build(sunnyBay, {6.0f, Islands::kGroundTop, -9.0f}, {8.0f, Islands::kGroundTop, 10.0f},
                  ConfigAssets::DataDir());
 }
 
@@ -78,16 +81,6 @@ const Configs& WorldScene::BuildManagers()
     manager._background = background;
     manager._audioSource = effects;
 
-    GameObject& rigObject = GameObject::Create("Camera Rig");
-    auto& rig = rigObject.AddComponent<CameraRig>();
-    GameObject& cameraObject = GameObject::Create("Main Camera", &rigObject.transform());
-    cameraObject.SetTag("MainCamera");
-    // Until the orbit camera arrives: a fixed view of Sunny Bay's west shore, where the player starts.
-    cameraObject.transform().SetPosition({-20, 9, -20});
-    cameraObject.transform().LookAt({-12, 0, 0});
-    rig.Camera = cameraObject.AddComponent<Camera>();
-    GameObject& underwater = GameObject::Create("Underwater", &cameraObject.transform());
-    underwater.SetActive(false);
-    rig.Water = underwater;
+    OrbitCameraRig::Build();
     return configs;
 }

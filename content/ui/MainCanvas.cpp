@@ -5,6 +5,7 @@
 #include "content/ui/PickupMoneyEffectBuilder.h"
 #include "content/ui/ShopPopupsBuilder.h"
 #include "content/ui/Theme.h"
+#include "content/ui/TouchControlsBuilder.h"
 #include "content/ui/UISprites.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TouchControls.h"
 #include "engine/ui/UI.h"
 #include "game/ui/BlackScreen.h"
 #include "game/ui/ExternalLinkButton.h"
@@ -30,6 +32,7 @@ UIManager& MainCanvas::Build()
     Canvas& canvas = UI::CreateCanvas("Canvas");
     UIManager& manager = canvas.gameObject().AddComponent<UIManager>();
     RectTransform& root = *canvas.rectTransform();
+    TouchControlsBuilder::Build(manager, root);
     FishingCanvas::Build(manager, root);
     BottomPanelBuilder::Build(manager, root);
     BuildMoneyCounter(root);
@@ -40,6 +43,12 @@ UIManager& MainCanvas::Build()
     BuildSettings(root);
     BuildBlackScreen(root);
     return manager;
+}
+
+TouchControls* MainCanvas::FindTouchControls(const UIManager& manager)
+{
+    GameObject* panel = manager.PlayerInputPanel.get();
+    return panel != nullptr ? panel->GetComponent<TouchControls>() : nullptr;
 }
 
 void MainCanvas::BuildInteractButton(UIManager& manager, RectTransform& root)

@@ -3,6 +3,7 @@
 class RectTransform;
 class SettingsPopup;
 class Toggle;
+class TouchControls;
 class UIManager;
 
 // The world scene's main canvas, laid out for 1280 x 720 and scaled with the screen: the shared
@@ -11,6 +12,8 @@ class MainCanvas
 {
 public:
     static UIManager& Build();
+    // The on-screen controls of the canvas Build made.
+    static TouchControls* FindTouchControls(const UIManager& manager);
 
 private:
     static void BuildInteractButton(UIManager& manager, RectTransform& root);

@@ -39,9 +39,11 @@ const IslandPlan kIslands[] = {
     {"Coral Reef", 3, {-80, 0, 100}, 12.0f, {1.0f, 0.6f, 0.7f, 1.0f}},
 };
 
-// The beach slopes from the island's edge down to the seabed over this width (about 20 degrees).
-constexpr float kBeachWidth = 6.0f;
+// The beach slopes from the island's edge down to the seabed over this width (about 20 degrees), so
+// a swimmer's feet find the sand some way out and it walks up the rest.
+constexpr float kBeachWidth = 12.0f;
 constexpr float kShoreMargin = 5.0f;
+constexpr float kWaterDepth = 10.0f;
 constexpr const char* kLabelTemplate = "Prefabs/UI/LocationNameWidget";
 const Color kSand{0.93f, 0.84f, 0.6f, 1.0f};
 const Color kGrass{0.35f, 0.7f, 0.3f, 1.0f};
@@ -131,10 +133,13 @@ void Islands::BuildSea()
                                    {0, 0, 0}, {80, 1, 80});
     sea.SetLayer(Layer("Water"));
     sea.SetTag("Water");
+    // The water is a volume down past the seabed, not a sheet: a ray from under the surface starts
+    // inside it and does not see it, so a body wading out does not take the surface for a ceiling,
+    // while rays from above find the surface.
     auto& water = sea.AddComponent<BoxCollider>();
     water.isTrigger = true;
-    water.center = {0, -0.1f, 0};
-    water.size = {10, 0.2f, 10};
+    water.center = {0, -kWaterDepth * 0.5f, 0};
+    water.size = {10, kWaterDepth, 10};
 
     GameObject& bed = GameObject::Create("Seabed");
     bed.SetLayer(Layer("Ground"));

@@ -11,7 +11,8 @@ public:
     static void BuildLabels(RectTransform& canvas);
 
     static constexpr float kGroundTop = 1.0f;
-    static constexpr float kSeabedTop = -1.0f;
+    // Deep enough to swim in: a floating body keeps its chest at the surface, its feet 1.3 below.
+    static constexpr float kSeabedTop = -3.0f;
 
 private:
     static void BuildSea();

@@ -265,10 +265,11 @@ float InputSystem::Axis(std::string_view name, bool raw)
     for (const KeyAxis& axis : _keyAxes)
         if (axis.name == name)
             return raw ? RawAxis(axis) : axis.value;
+    const bool looking = !_lookButton || IsHeld(*_lookButton);
     if (name == "Mouse X")
-        return _pointerDelta.x * kPointerAxisSensitivity;
+        return looking ? _pointerDelta.x * kPointerAxisSensitivity : 0.0f;
     if (name == "Mouse Y")
-        return _pointerDelta.y * kPointerAxisSensitivity;
+        return looking ? _pointerDelta.y * kPointerAxisSensitivity : 0.0f;
     if (name == "Mouse ScrollWheel")
         return _scroll.y * kPointerAxisSensitivity;
     if (_unknownAxes.insert(std::string(name)).second)

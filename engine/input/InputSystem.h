@@ -49,6 +49,11 @@ public:
     void QueueScroll(const Vector2& delta);
     // Releases every key and button and cancels every touch at the next sample.
     void QueueFocusLost();
+
+    // The button that must be held for pointer movement to count as look input ("Mouse X" and
+    // "Mouse Y"), so that moving the pointer to a button does not also turn a camera; none (the
+    // default) counts every movement.
+    void SetLookButton(std::optional<KeyCode> button) { _lookButton = button; }
     // The application lost focus (the window's or a script's report): QueueFocusLost, and the engine
     // pauses until GainFocus.
     void LoseFocus();
@@ -131,4 +136,5 @@ private:
     std::set<std::string, std::less<>> _unknownAxes;
     std::optional<InputScript> _script;
     double _scriptStart = 0.0;
+    std::optional<KeyCode> _lookButton;
 };

@@ -1,10 +1,15 @@
 #include "content/player/HumanoidModel.h"
+#include "content/player/HumanoidPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "game/configs/ConfigAssets.h"
+#include "game/configs/RodConfig.h"
+#include "kit/player/HumanoidCore.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -87,6 +92,26 @@ TEST_F(HumanoidContentTest, TheModelMapsEveryBoneAndStandsOnItsOrigin)
         EXPECT_FALSE(found->renderers.empty()) << look;
     }
     EXPECT_EQ(Complaints(), "");
+}
+
+// A humanoid whose controller file is damaged: one error naming the place, the figure in its bind
+// pose, and the game going on around it.
+TEST_F(HumanoidContentTest, AnUnreadableControllerLeavesThePlayerInItsBindPoseAndTheGamePlays)
+{
+    TempFolder content;
+    std::filesystem::copy(ConfigAssets::DataDir(), content / "data",
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(content / "data/humanoid/controller.json")
+        << R"({"layers": [{"name": "Base", "states": []}]})";
+    const ScopedEnvironment contentDir("FISHING_CONTENT_DIR", content.path().string());
+    GameObject::Create("Ground").AddComponent<BoxCollider>().size = {20, 1, 20};
+    const HumanoidPlayer::Parts player = HumanoidPlayer::Build({0, 0.5f, 0}, nullptr, nullptr, RodConfig());
+    Step(60);
+    EXPECT_EQ(log.Count("humanoid/controller.json: layers[0].states: a layer needs a state"), 1);
+    const Animator& animator = *player.core.playerAnimator;
+    EXPECT_EQ(animator.runtimeAnimatorController(), nullptr);
+    const Transform& leftKnee = *animator.GetBoneTransform(HumanBodyBones::LeftLowerLeg);
+    EXPECT_TRUE(leftKnee.localRotation() == Quaternion::identity()) << "the bind pose";
 }
 
 TEST_F(HumanoidContentTest, AnUnreadableModelFileGivesOneErrorAndAPlainBody)

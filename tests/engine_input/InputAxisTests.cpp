@@ -75,6 +75,21 @@ TEST_F(AxisTest, MouseAxesAreTheFramesPointerMovementTimesATenth)
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
 }
 
+TEST_F(AxisTest, WithALookButtonOnlyMovementWhileItIsHeldCountsAsLook)
+{
+    input.SetLookButton(KeyCode::Mouse1);
+    input.QueuePointer({100.0f, 100.0f}, PointerAction::Move);
+    Step();
+    input.QueuePointer({140.0f, 100.0f}, PointerAction::Move);
+    Step();
+    EXPECT_EQ(Input::GetAxisRaw("Mouse X"), 0.0f) << "moving to a button is no look";
+    input.QueueMouseButton(1, true);
+    input.QueuePointer({160.0f, 120.0f}, PointerAction::Move);
+    Step();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 2.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), 2.0f);
+}
+
 TEST_F(AxisTest, FirstFingerMovesThePointerAxesButItsTouchDownDoesNot)
 {
     input.QueuePointer({500.0f, 500.0f}, PointerAction::Down, 0);

@@ -111,10 +111,10 @@ TEST_F(FishingTest, CaughtFishJumpsToThePlayersFeetAndIsGoneFiveSecondsLater)
         std::vector<double> spot;
         Vector3 landing;
     };
-    // The player stands at (0, 0.9, 0) on a 2 x 2 m block whose top is at y = 0.
+    // The player stands at the origin on a 2 x 2 m block whose top is at y = 0.
     const Case cases[] = {
         {"onto the ground", {0.75, 0.5}, {0.5f, 0.5f, 0.0f}},
-        {"no ground below the spot", {1.0, 1.0}, {1.0f, 1.4f, 2.0f}},
+        {"no ground below the spot", {1.0, 1.0}, {1.0f, 0.5f, 2.0f}},
     };
     AddWater();
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/player/HumanoidModel.h"
 #include "content/player/PlayerRig.h"
-#include "content/player/StandInPlayer.h"
 #include "content/templates/FishTemplates.h"
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/MainCanvas.h"
@@ -10,11 +10,13 @@
 #include "engine/core/LayerMask.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/JsonUtility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/configs/ConfigAssets.h"
 #include "game/configs/Configs.h"
 #include "game/fishing/FishingController.h"
 #include "game/fishing/Rod.h"
@@ -33,9 +35,9 @@
 #include <string>
 #include <vector>
 
-// The player rig standing on a 2 x 2 m block of ground whose top is at y = 0, the real main canvas,
-// and small tables: one rod_1 (5 kg limit, bait speed 0) and rod_2 for sale, one common fish
-// "fish_1" whose weight is set by UseFish. Frames are 0.1 s unless a test says otherwise.
+// The player rig standing at the origin on a 2 x 2 m block of ground whose top is at y = 0, the real main
+// canvas, and small tables: one rod_1 (5 kg limit, bait speed 0) and rod_2 for sale, one common fish "fish_1"
+// whose weight is set by UseFish. Frames are 0.1 s unless a test says otherwise.
 class FishingTest : public GameFixture
 {
 protected:
@@ -65,10 +67,19 @@ protected:
         tapZone = FishingCanvas::FindTapZone(*ui).get();
         ground = &AddBox("Ground", "Ground", {0, -0.5f, 0}, {2, 1, 2}, false);
 
-        GameObject& body = StandInPlayer::Build({0, 0.9f, 0});
-        body.GetComponent<Rigidbody>()->isKinematic = true;
+        // The humanoid figure standing on the block, playing the game's controller, with a capsule
+        // as the character kit gives it; nothing moves it.
+        GameObject& body = GameObject::Create("Player");
+        body.SetTag("Player");
+        body.SetLayer(LayerMask::NameToLayer("Humanoid"));
+        body.AddComponent<Rigidbody>().isKinematic = true;
+        auto& capsule = body.AddComponent<CapsuleCollider>();
+        capsule.height = 1.8f;
+        capsule.center = {0, 0.9f, 0};
+        const HumanoidModel figure = HumanoidModel::Build(body, ConfigAssets::DataDir());
+        Animator& animator = figure.AddAnimator(body, "controller.json");
         player = &body;
-        controller = &PlayerRig::Build(body, tapZone, *configs->RodConfig);
+        controller = &PlayerRig::Build(body, animator, tapZone, *configs->RodConfig);
         rod = controller->_rod.get();
         rodFloat = rod->_rodFloat.get();
         controller->OnFishingStart.Add([this] { calls.push_back("start"); });

@@ -3,6 +3,7 @@
 #include "content/world/RodStands.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "game/fishing/RodBackPack.h"
 #include "game/fishing/RodPurchaseItem.h"
 #include "game/main/GameValues.h"
@@ -32,6 +33,23 @@ TEST_F(FishingTest, LaunchRisesFortyFiveDegreesAboveTheTipsForwardWhicheverWayIt
         EXPECT_NEAR(velocity.z, expected.z, 1e-3f);
         EXPECT_GT(rodFloat->_rb->angularVelocity().sqrMagnitude(), 0.0f);
     }
+}
+
+TEST_F(FishingTest, TheFloatShowsUprightAndTheLineShowsWideAndTheTipFacesTheBody)
+{
+    Transform* model = rodFloat->transform().Find("FloatModel");
+    ASSERT_NE(model, nullptr);
+    rodFloat->gameObject().SetActive(true);
+    // A float that landed spinning floats upright.
+    rodFloat->transform().SetRotation(Quaternion::Euler({70, 20, 35}));
+    Step(1, kFrame);
+    EXPECT_TRUE(model->rotation() == Quaternion::identity());
+    EXPECT_GT(rod->_line->startWidth, 0.02f);
+    EXPECT_EQ(rod->_line->endWidth, rod->_line->startWidth);
+    // The rod swings with the arm, its tip keeps facing where the body faces.
+    player->transform().SetEulerAngles({0, 30, 0});
+    Step(1, kFrame);
+    EXPECT_LT(Quaternion::Angle(rod->_endOfRod->rotation(), player->transform().rotation()), 0.01f);
 }
 
 TEST(RodFloatSettings, FloatKeepsItsWaterSettingsWithTheirDefaults)
@@ -97,11 +115,11 @@ protected:
 
 TEST_F(RodStandTest, WalkingInOffersTheRodWithItsPriceAndWalkingOutHidesTheOffer)
 {
-    WalkTo({10, 0.9f, 0});
+    WalkTo({10, 0, 0});
     ASSERT_TRUE(Offer().gameObject().activeSelf());
     EXPECT_EQ(Offer()._text->text, "150$");
     EXPECT_EQ(Offer()._upText->text, "Fiberglass Rod");
-    WalkTo({0, 0.9f, 0});
+    WalkTo({0, 0, 0});
     EXPECT_FALSE(Offer().gameObject().activeSelf());
 
     // Something else walking in is no buyer.
@@ -137,7 +155,7 @@ TEST_F(RodStandTest, BuyingTakesTheMoneyOnlyWhenItIsEnoughAndTheRodIsNotOwned)
         if (c.owned)
             RodValues::BuyRod("rod_2");
         ui->WarningText->gameObject().SetActive(false);
-        WalkTo({10, 0.9f, 0});
+        WalkTo({10, 0, 0});
         ASSERT_TRUE(Offer().gameObject().activeSelf());
         Offer().Button()->onClick.Invoke();
         EXPECT_FALSE(Offer().gameObject().activeSelf());
@@ -147,7 +165,7 @@ TEST_F(RodStandTest, BuyingTakesTheMoneyOnlyWhenItIsEnoughAndTheRodIsNotOwned)
         // Buying does not equip.
         EXPECT_EQ(SaveManager::Data().currentRod, "rod_1");
         EXPECT_EQ(analytics->events().size() - eventsBefore, c.bought ? 1u : 0u);
-        WalkTo({0, 0.9f, 0});
+        WalkTo({0, 0, 0});
     }
     EXPECT_EQ(analytics->events().back().name, "rod_buy");
     EXPECT_EQ(analytics->events().back().parameters, R"({"rod":"rod_2","days since reg":"0"})");
@@ -158,7 +176,7 @@ TEST_F(RodStandTest, StandForARodOutsideTheTableOffersNothing)
     RodStands::BuildStand(nullptr, "rod_gone", 0, {-10, 0, 0});
     Step(1, kFrame);
     EXPECT_TRUE(log.Contains(LogType::Error, "No rod data for rod_gone: the stand sells nothing"));
-    WalkTo({-10, 0.9f, 0});
+    WalkTo({-10, 0, 0});
     EXPECT_FALSE(Offer().gameObject().activeSelf());
 }
 } // namespace

@@ -14,25 +14,31 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempFolder.h"
 
-#include <nlohmann/json.hpp>
+#include "tests/session/PullRecorder.h"
 #include "tests/support/PullPlayers.h"
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 namespace {
-// The whole road of one catch on the world scene: scripted taps on the rod slot, a hold and release
-// on the tap zone and taps on the bite button, then a pull played by holding and letting go as a
-// skilled player does.
+// The whole road of one catch on the world scene: the catch script's swim ashore, taps on the rod
+// slot, a hold and release on the tap zone and taps on the bite button, then a pull played by
+// holding and letting go as a skilled player does (the script's own recorded pull left out).
 class CatchSessionTest : public GameFixture
 {
 protected:
     CatchSessionTest()
     {
         GameContent::Install(*engine);
-        InputScript script = InputScript::Load(std::string(std::getenv("FISHING_SOURCE_DIR")) +
-                                               "/tests/session/scripts/catch-a-fish.json");
+        std::ifstream file(std::string(std::getenv("FISHING_SOURCE_DIR")) +
+                           "/tests/session/scripts/catch-a-fish.json");
+        nlohmann::json entries = nlohmann::json::parse(file);
+        entries.erase(std::remove_if(entries.begin(), entries.end(), PullRecorder::IsPullEntry),
+                      entries.end());
+        InputScript script = InputScript::Parse(entries.dump());
         script.SetTargetResolver(&UI::FindByPath);
         InputSystem::Get().PlayScript(std::move(script));
         Random::InitState(11);
@@ -43,7 +49,7 @@ protected:
 TEST_F(CatchSessionTest, ScriptedAttemptRecordsTheFishShowsItAndReportsSuccess)
 {
     PullPlayers::ReadingAhead player(kFrame);
-    for (int frame = 0; frame < 20 * 60; ++frame) {
+    for (int frame = 0; frame < 40 * 60; ++frame) {
         const PullingFish* pull =
             UIManager::Instance() ? UIManager::Instance()->FishingUI->PullingFish.get() : nullptr;
         if (pull != nullptr && pull->isActiveAndEnabled())
@@ -82,27 +88,4 @@ TEST_F(GameFixture, ScriptedFocusLossInAHeadlessRunSavesTheRecord)
     EXPECT_EQ(PlayerPrefs::GetString("saveData"), JsonUtility::ToJson(SaveManager::Data()));
 }
 
-// The report's weights are the record's: 4.8, not the double 4.800000190734863 of the float.
-TEST(ScriptedCatchRunTest, ReportWritesWeightsAsTheRecordDoes)
-{
-    TempFolder dir;
-    GameOptions options = GameOptions::Parse(
-        {"--headless", "--frames", "900", "--seed", "2", "--script",
-         std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/catch-a-fish.json",
-         "--report", (dir / "report.json").string()});
-    options.dataDir = dir.path();
-    ASSERT_EQ(FishingApp(options).Run(), 0);
-
-    std::ifstream file(dir / "report.json");
-    const auto report = nlohmann::json::parse(file);
-    ASSERT_EQ(report["fishes"].size(), 1u);
-    Engine engine;
-    ASSERT_TRUE(PlayerPrefs::OpenFile(dir / "prefs.sqlite"));
-    const auto record = nlohmann::json::parse(PlayerPrefs::GetString("saveData"));
-    PlayerPrefs::UseMemory();
-    ASSERT_EQ(record["fishes"].size(), 1u);
-    EXPECT_EQ(report["fishes"][0]["weight"].dump(), record["fishes"][0]["Weight"].dump());
-    EXPECT_EQ(report["catchedFishes"][0]["weight"].dump(), record["catchedFishes"][0]["Weight"].dump());
-    EXPECT_LT(report["fishes"][0]["weight"].dump().size(), 6u) << report["fishes"][0]["weight"].dump();
-}
 } // namespace

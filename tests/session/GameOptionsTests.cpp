@@ -10,9 +10,11 @@ namespace {
 TEST(GameOptionsTest, HelpListsEveryOptionTheCommandLineTakes)
 {
     const std::vector<std::vector<std::string>> options{
-        {"--headless"},        {"--screenshot", "shot.png"}, {"--size", "844x390"},  {"--frames", "5"},
-        {"--seed", "7"},       {"--data-dir", "dir"},        {"--script", "play.json"}, {"--report", "out.json"},
-        {"--help"},
+        {"--headless"},           {"--screenshot", "shot.png"},
+        {"--size", "844x390"},    {"--touch"},
+        {"--frames", "5"},        {"--seed", "7"},
+        {"--data-dir", "dir"},    {"--script", "play.json"},
+        {"--report", "out.json"}, {"--help"},
     };
     const std::string usage = GameOptions::Usage();
     for (const auto& option : options) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 namespace {
-// The world drawn offscreen after a scripted walk onto Sunny Bay, by the game's own screenshot
-// option.
+// The world drawn offscreen as the humanoid walks out of the sea onto Sunny Bay, by the game's own
+// screenshot option.
 class ScreenshotTest : public testing::Test
 {
 protected:
@@ -29,9 +29,9 @@ protected:
     static int Run(std::vector<std::string> size)
     {
         const std::string script =
-            std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/walk-onto-island.json";
+            std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/swim-walk-crouch.json";
         std::vector<std::string> arguments{
-            "--screenshot", (dir / "shot.png").string(), "--frames", "150", "--seed", "5", "--script",
+            "--screenshot", (dir / "shot.png").string(), "--frames", "540", "--seed", "5", "--script",
             script};
         arguments.insert(arguments.end(), size.begin(), size.end());
         GameOptions options = GameOptions::Parse(arguments);
@@ -67,6 +67,18 @@ bool IsSand(const Color32& c)
     return c.r > 200 && c.g > 180 && c.b > 100 && c.b < c.r - 20;
 }
 
+// The figure's lit face and arms: warmer than the sand, redder than the sky.
+bool IsSkin(const Color32& c)
+{
+    return c.r > 150 && c.g < c.r - 25 && c.g > c.r - 80 && c.b < c.g - 10 && c.b > c.g - 70;
+}
+
+// The figure's trousers: dark slate, above the toolbar.
+bool IsTrousers(const Color32& c)
+{
+    return c.r < 90 && c.g < 95 && c.b < 120 && c.b > c.r;
+}
+
 TEST_F(ScreenshotTest, FrameShowsTheSeaAnIslandAndTheToastLineAtTheTop)
 {
     ASSERT_EQ(result, 0);
@@ -76,6 +88,16 @@ TEST_F(ScreenshotTest, FrameShowsTheSeaAnIslandAndTheToastLineAtTheTop)
     const int samples = (1280 / 4) * (720 / 4);
     EXPECT_GT(Count(&IsSea), samples / 10) << "sea";
     EXPECT_GT(Count(&IsSand), samples / 50) << "island";
+    // The humanoid stands in the middle of the frame, in front of the camera.
+    int skin = 0;
+    int trousers = 0;
+    for (int y = 130; y < 720; y += 4)
+        for (int x = 400; x < 880; x += 4) {
+            skin += IsSkin(shot->GetPixel(x, y)) ? 1 : 0;
+            trousers += IsTrousers(shot->GetPixel(x, y)) ? 1 : 0;
+        }
+    EXPECT_GT(skin, 15) << "the figure's face and arms";
+    EXPECT_GT(trousers, 40) << "the figure's legs";
     // The toast panel (dark blue, 640 x 56, 120 px below the top edge) shows "Sunny Bay".
     const Color32 toast = shot->GetPixel(400, 720 - 120);
     EXPECT_LT(toast.r, 60);

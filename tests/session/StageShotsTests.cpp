@@ -26,6 +26,7 @@
 #include "game/ui/rodpopup/FishLibPopup.h"
 #include "game/ui/rodpopup/FishLibSlot.h"
 #include "game/ui/rodpopup/RodSlot.h"
+#include "kit/player/PlayerController.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PullPlayers.h"
 
@@ -188,6 +189,22 @@ protected:
         Step(static_cast<int>(seconds * 60));
         InputSystem::Get().QueueKey(key, false);
         Step();
+    }
+
+    // Turns the orbit camera about the vertical as a desktop player does: the pointer dragged sideways
+    // with the right button held.
+    void TurnCamera(float degrees)
+    {
+        const Vector2 from = InputSystem::Get().pointerPosition();
+        // A pointer's movement of one pixel turns the camera by a tenth of the controller's sensitivity.
+        const float pixels =
+            degrees / (0.1f * Gaitwerk::Player::PlayerController::Instance()->mouseSensitivity);
+        InputSystem::Get().QueueMouseButton(1, true);
+        InputSystem::Get().QueuePointer(from + Vector2{pixels, 0.0f}, PointerAction::Move);
+        Step();
+        InputSystem::Get().QueueMouseButton(1, false);
+        InputSystem::Get().QueuePointer(from, PointerAction::Move);
+        Step(30);
     }
 
     // Steps until `done` holds, at most `seconds`; whether it came.
@@ -374,6 +391,18 @@ TEST_P(StageShotTest, EveryStageOfPlayReadsAndShowsTheFishAndRods)
     }
     Tap("Canvas/BottomPanel/BackpackSlot");
 
+    // Out of the sea onto Sunny Bay, where the toast names it; then back to the water's edge, the
+    // camera turned to look out to sea, to fish.
+    const WarningText& toast = *Ui().WarningText;
+    InputSystem::Get().QueueKey(KeyCode::W, true);
+    ASSERT_TRUE(StepUntil([&] { return toast.isActiveAndEnabled(); }, 12.0f));
+    Shot("toast");
+    Step(90);
+    InputSystem::Get().QueueKey(KeyCode::W, false);
+    TurnCamera(180.0f);
+    Walk(KeyCode::W, 0.6f);
+    Step(60);
+
     Tap("Canvas/BottomPanel/RodSlot");
     bool caught = false;
     for (int attempt = 0; attempt < kMostAttempts && !caught; ++attempt)
@@ -414,15 +443,12 @@ TEST_P(StageShotTest, EveryStageOfPlayReadsAndShowsTheFishAndRods)
     }
     Tap("Canvas/BottomPanel/FishLibSlot");
 
-    // Onto Sunny Bay, where the toast names it, and on to the first rod stand.
-    const WarningText& toast = *Ui().WarningText;
+    // Up onto the island again and on to the first rod stand, at (-6, -8).
+    TurnCamera(-180.0f);
+    Walk(KeyCode::W, 5.0f);
     InputSystem::Get().QueueKey(KeyCode::D, true);
-    ASSERT_TRUE(StepUntil([&] { return toast.isActiveAndEnabled(); }, 4.0f));
-    Shot("toast");
-    Step(static_cast<int>(4.0f * 60) - 1);
+    ASSERT_TRUE(StepUntil([&] { return Ui().InteractButton->isActiveAndEnabled(); }, 5.0f));
     InputSystem::Get().QueueKey(KeyCode::D, false);
-    Walk(KeyCode::S, 1.6f);
-    ASSERT_TRUE(StepUntil([&] { return Ui().InteractButton->isActiveAndEnabled(); }, 2.0f));
     Step(5);
     Shot("stand");
     EXPECT_EQ(caughtId, SaveManager::Data().catchedFishes.front().Id);
