@@ -2,6 +2,7 @@
 
 #include "content/audio/SynthesizedClips.h"
 #include "content/player/HumanoidModel.h"
+#include "content/player/PlayerBody.h"
 #include "content/player/PlayerRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -104,5 +105,6 @@ HumanoidPlayer::Parts HumanoidPlayer::Build(const Vector3& position, TouchContro
     controller.humanoidCore = core;
     controller.playerInput = touch;
     controller.FishingController = fishing;
+    PlayerBody::Build(root, model, core, figure);
     return {root, model, core, controller, fishing};
 }

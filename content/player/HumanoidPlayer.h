@@ -22,6 +22,7 @@ class PlayerController;
 //   Player/Model/Hips/...  the figure's bones (HumanoidModel); AimHelper hangs under the chest
 //
 // The model is both the body the controller turns and the parent the hips return to after a ragdoll.
+// The game's own parts of the body (the detector, the clothing items) come from PlayerBody.
 class HumanoidPlayer
 {
 public:

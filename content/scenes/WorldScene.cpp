@@ -22,14 +22,21 @@
 #include "game/fishing/FishingController.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
+#include "game/main/CharacterManager.h"
 #include "game/main/GameManager.h"
 #include "game/main/SoundManager.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerInput.h"
+#include "game/player/RaycastController.h"
 #include "game/sdks/ads/AdsManager.h"
 #include "game/ui/UIManager.h"
 
 namespace {
 // Far enough out that the sea is deep; the player floats with its feet 1.3 under the surface.
 const Vector3 kPlayerStart{-34.0f, -1.3f, 0.0f};
+// Clothing can be tapped, and is outlined, within this reach of the camera: when the orbit camera has
+// come in close, not at its usual distance behind the player.
+constexpr float kTapReach = 2.5f;
 } // namespace
 
 void WorldScene::Build()
@@ -48,6 +55,7 @@ void WorldScene::Build()
         HumanoidPlayer::Build(kPlayerStart, MainCanvas::FindTouchControls(ui),
                               FishingCanvas::FindTapZone(ui).get(), *configs.RodConfig);
     BottomPanelBuilder::ConnectFishingController(ui, player.fishing);
+    BuildCharacterManagers(ui, *player.root.GetComponent<Character>());
     // Sunny Bay's stands, on the flat top west of the centre; the fish trader east of them and the
     // boat seller by the eastern beach, where boats are launched.
     Transform& sunnyBay = *locations._locations[0]->transform().parent();
@@ -56,6 +64,14 @@ void WorldScene::Build()
     Structures::Wall(sunnyBay, {10.0f, Islands::kGroundTop, 2.5f}, {0.4f, 2.6f, 4.0f});
     Shops::Build(sunnyBay, {6.0f, Islands::kGroundTop, -9.0f}, {8.0f, Islands::kGroundTop, 10.0f},
                  ConfigAssets::DataDir());
+}
+
+void WorldScene::BuildCharacterManagers(UIManager& ui, Character& player)
+{
+    GameObject::Create("Character Manager").AddComponent<CharacterManager>()._characters.emplace_back(player);
+    GameObject::Create("Raycast Controller").AddComponent<RaycastController>()._raycastDistance = kTapReach;
+    if (ui.PlayerInputPanel)
+        ui.PlayerInputPanel->AddComponent<PlayerInput>();
 }
 
 const Configs& WorldScene::BuildManagers()

@@ -4,8 +4,6 @@
 #include "content/models/BoatModels.h"
 #include "content/player/HumanoidModel.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorControllerReader.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Template.h"
@@ -14,16 +12,13 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/storage/JsonFile.h"
 #include "game/boat/Boat.h"
 #include "game/configs/BoatConfig.h"
 
-#include <memory>
 #include <string>
 
 namespace {
-constexpr const char* kDriverController = "humanoid/driver.json";
-constexpr const char* kClipFolder = "humanoid/clips";
+constexpr const char* kDriverController = "driver.json";
 constexpr float kMass = 300.0f;
 // The seat trigger reaches this far past the hull on every side, so that a player on the jetty or
 // swimming alongside can board.
@@ -93,22 +88,17 @@ void BuildSeatTrigger(Transform& root, const Bounds& hull)
 }
 
 Animator& BuildDriver(Transform& visual, const Bounds& hull, int tableIndex,
-                      const std::filesystem::path& dataDir,
-                      const std::shared_ptr<const AnimatorController>& controller)
+                      const std::filesystem::path& dataDir)
 {
     GameObject& driver = GameObject::Create("Driver", &visual);
     const float length = hull.extents.z * 2.0f;
     // Feet on the floor boards, a third of the way up from the keel.
     const float floor = hull.min().y + hull.extents.y * 2.0f * 0.35f;
     driver.transform().SetLocalPosition({0, floor, hull.min().z + length * DriverPlace(tableIndex)});
-    const HumanoidModel figure = HumanoidModel::Build(driver, dataDir);
-    Animator& animator = driver.AddComponent<Animator>(controller);
-    animator.SetAvatar(figure.avatar);
-    return animator;
+    return HumanoidModel::Build(driver, dataDir).AddAnimator(driver, kDriverController);
 }
 
-GameObject& BuildBoat(const BoatConfig::BoatData& row, int tableIndex, const std::filesystem::path& dataDir,
-                      const std::shared_ptr<const AnimatorController>& controller)
+GameObject& BuildBoat(const BoatConfig::BoatData& row, int tableIndex, const std::filesystem::path& dataDir)
 {
     const int boatLayer = LayerMask::NameToLayer("Boat");
     GameObject& root = GameObject::Create(ContentPath::LastSegment(row.Prefab));
@@ -130,7 +120,7 @@ GameObject& BuildBoat(const BoatConfig::BoatData& row, int tableIndex, const std
 
     Boat& boat = root.AddComponent<Boat>();
     boat._visual = visual.transform();
-    boat._obby = BuildDriver(visual.transform(), hull.bounds, tableIndex, dataDir, controller);
+    boat._obby = BuildDriver(visual.transform(), hull.bounds, tableIndex, dataDir);
     boat._obbyAnimation = DriverPose(tableIndex);
     boat._exitPoint = exit.transform();
     return root;
@@ -139,21 +129,14 @@ GameObject& BuildBoat(const BoatConfig::BoatData& row, int tableIndex, const std
 
 void BoatTemplates::Register(const BoatConfig& boats, const std::filesystem::path& dataDir)
 {
-    std::shared_ptr<const AnimatorController> driver;
-    try {
-        driver = AnimatorControllerReader::Read(dataDir, kDriverController, kClipFolder);
-    } catch (const JsonFileError& error) {
-        // The drivers then stand in their bind pose.
-        Debug::LogError(error.what());
-    }
     int tableIndex = 0;
     for (const BoatConfig::BoatData& row : boats.BoatDatas()) {
         const int index = tableIndex++;
         if (row.Prefab.empty() || Resources::Load(row.Prefab) != nullptr)
             continue;
         Resources::Register(row.Prefab, Template(ContentPath::LastSegment(row.Prefab),
-                                                 [row, index, dataDir, driver]() -> GameObject& {
-                                                     return BuildBoat(row, index, dataDir, driver);
+                                                 [row, index, dataDir]() -> GameObject& {
+                                                     return BuildBoat(row, index, dataDir);
                                                  }));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/player/HumanoidModel.h"
 #include "content/world/Props.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,6 +29,8 @@ void BuildKeeper(Transform& stall, const Color& shirt, const std::filesystem::pa
     const HumanoidModel figure = HumanoidModel::Build(keeper, dataDir);
     if (const HumanoidModel::Look* look = figure.FindLook("shirt"))
         look->material->color = shirt;
+    // Standing at ease, as a boat's driver stands.
+    figure.AddAnimator(keeper, "driver.json");
 }
 
 BoxCollider& ServedVolume(Transform& stall)
