@@ -16,7 +16,7 @@
 #include "game/ui/boatpopup/BoatSlot.h"
 
 namespace {
-constexpr Vector2 kBoatSlotSize{300, 380};
+constexpr Vector2 kBoatSlotSize{300, 370};
 } // namespace
 
 void ShopPopupsBuilder::Build(UIManager& manager, RectTransform& root)
@@ -28,6 +28,8 @@ void ShopPopupsBuilder::Build(UIManager& manager, RectTransform& root)
 void ShopPopupsBuilder::BuildTraiderPopup(UIManager& manager, RectTransform& root)
 {
     RectTransform& rect = PopupLayout::Popup("TraiderPopup", root, {600, 340}, "Fish trader");
+    // Low enough that the toast line, which answers its buttons, stays clear of its title.
+    rect.SetAnchoredPosition({0, -20});
     Widgets::Label(Widgets::Rect("WorthText", rect, Anchor::kTop, {0, -112}, {520, 34}),
                    "Your catch is worth", Theme::kBodyText, Theme::kDimText);
     RectTransform& totalRect = Widgets::Rect("TotalText", rect, Anchor::kTop, {0, -162}, {520, 60});
@@ -45,9 +47,10 @@ void ShopPopupsBuilder::BuildTraiderPopup(UIManager& manager, RectTransform& roo
 
 void ShopPopupsBuilder::BuildBoatPopup(UIManager& manager, RectTransform& root)
 {
-    RectTransform& rect = PopupLayout::Popup("BoatPopup", root, {1000, 500}, "Boats");
+    // Short enough to leave the money counter above it in sight.
+    RectTransform& rect = PopupLayout::Popup("BoatPopup", root, {1000, 470}, "Boats");
     RectTransform& content =
-        Widgets::Rect("Content", rect, Anchor::kTop, {0, -PopupLayout::kTitleBand - 200}, {940, 390});
+        Widgets::Rect("Content", rect, Anchor::kTop, {0, -PopupLayout::kTitleBand - 190}, {940, 380});
     PopupLayout::Grid(content, kBoatSlotSize, 3).spacing = {20, 10};
 
     BoatPopup& popup = rect.gameObject().AddComponent<BoatPopup>();
@@ -71,7 +74,7 @@ GameObject& ShopPopupsBuilder::BuildBoatSlot()
     slot._name = Widgets::Label(Widgets::Rect("Name", rect, Anchor::kTop, {0, -152}, {280, 32}), "",
                                 Theme::kBodyText + 2, Color::white());
     slot._description = Widgets::Label(Widgets::Rect("Description", rect, Anchor::kTop, {0, -190}, {280, 44}),
-                                       "", Theme::kSmallText - 2, Theme::kDimText);
+                                       "", Theme::kSmallText - 1, Theme::kDimText);
     const auto value = [&](const char* name, float top) -> Ref<Text> {
         return PopupLayout::LeftLabel(name, rect, {150, top}, {260, 24}, Theme::kSmallText - 1);
     };
