@@ -23,9 +23,6 @@ public:
     Ref<Button> _sellThisOne;
     Ref<Text> _totalPriceTxt;
 
-    // What the sell-all button pays: the total last worked out.
-    int totalPrice() const { return _totalPrice; }
-
 private:
     void Button_OnClick();
     void SellThisOne_OnClick();
@@ -34,5 +31,6 @@ private:
     // the table does not know.
     static int PriceOf(const SaveData::FishData& fish);
 
+    // What the sell-all button pays: the total last worked out.
     int _totalPrice = 0;
 };

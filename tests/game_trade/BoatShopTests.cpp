@@ -183,6 +183,15 @@ TEST_F(BoatShopTest, PopupListsEveryBoatOfTheTableInOrderWithItsTexts)
     EXPECT_EQ(Slot(2)._name->text, "Raft");
 }
 
+TEST_F(BoatShopTest, OwnedBoatTheTableDoesNotHaveIsNamedInAnErrorLineAndStaysOwned)
+{
+    BoatValues::BuyBoat("boat_9");
+    Open();
+    EXPECT_EQ(Slots().size(), 3u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "No boat data for boat_9"));
+    EXPECT_TRUE(BoatValues::IsBought("boat_9"));
+}
+
 TEST_F(BoatShopTest, CloseButtonHidesThePopupAndTheListIsBuiltOnce)
 {
     Open();

@@ -265,7 +265,6 @@ TEST_F(TraderTest, CloseButtonHidesThePopupAndTheNextShowingWorksTheTotalOutAfre
     WalkIn();
     close->onClick.Invoke();
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(popup->totalPrice(), 8);
 
     Carry({{"perch", 1.5f}});
     popup->Show();
