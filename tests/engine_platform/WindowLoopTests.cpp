@@ -50,6 +50,17 @@ protected:
         EXPECT_LT(centre.g, centre.r / 4);
     }
 
+    // A 160 x 120 window that runs `frames` frames and writes the last one.
+    WindowOptions SmallWindow(int frames) const
+    {
+        WindowOptions options;
+        options.width = 160;
+        options.height = 120;
+        options.frames = frames;
+        options.screenshotPath = path;
+        return options;
+    }
+
     MeshRenderer* cube = nullptr;
     std::string path = (std::filesystem::temp_directory_path() /
                         ("window-loop-" +
@@ -88,13 +99,7 @@ TEST_F(WindowLoopTest, WindowedRunDrawsInARealWindowAndWritesItsLastFrame)
 {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
         GTEST_SKIP() << "no display";
-    WindowOptions options;
-    options.width = 160;
-    options.height = 120;
-    options.frames = 4;
-    options.screenshotPath = path;
-
-    EXPECT_EQ(WindowLoop::RunWindowed(*engine, options), 0);
+    EXPECT_EQ(WindowLoop::RunWindowed(*engine, SmallWindow(4)), 0);
 
     EXPECT_EQ(Time::frameCount(), 4);
     EXPECT_FALSE(Application::isQuitRequested());
@@ -110,13 +115,7 @@ TEST_F(WindowLoopTest, WindowedRunDrawsMeshOutlines)
     outline.color = Color::magenta();
     outline.width = 4;
     outline.renderers.emplace_back(*cube);
-    WindowOptions options;
-    options.width = 160;
-    options.height = 120;
-    options.frames = 2;
-    options.screenshotPath = path;
-
-    EXPECT_EQ(WindowLoop::RunWindowed(*engine, options), 0);
+    EXPECT_EQ(WindowLoop::RunWindowed(*engine, SmallWindow(2)), 0);
 
     const std::optional<RgbaImage> picture = PngFile::Read(path);
     ASSERT_TRUE(picture.has_value());

@@ -18,8 +18,9 @@
 #include "game/ui/WarningText.h"
 #include "game/ui/boatpopup/BoatPopup.h"
 #include "game/ui/boatpopup/BoatSlot.h"
-#include "tests/support/GameFixture.h"
+#include "tests/game_trade/ShopFixture.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ GameObject& BuildBoat()
 
 // The boat popup on the canvas, the boat table, one island with its spawn point and the player
 // standing on it.
-class BoatShopTest : public GameFixture
+class BoatShopTest : public ShopFixture
 {
 protected:
     BoatShopTest()
@@ -76,14 +77,7 @@ protected:
         Resources::Register("Prefabs/Boats/test", Template("TestBoat", &BuildBoat));
         Resources::Register(kSlotTemplate, Template("BoatSlot", &BuildSlot));
 
-        GameObject& canvas = GameObject::Create("Canvas");
-        manager = &canvas.AddComponent<UIManager>();
-        GameObject& toastObject = GameObject::Create("Toast", &canvas.transform());
-        toast = &toastObject.AddComponent<Text>();
-        toastObject.AddComponent<WarningText>()._text = *toast;
-        manager->WarningText = *toastObject.GetComponent<WarningText>();
-
-        GameObject& popupObject = GameObject::Create("BoatPopup", &canvas.transform());
+        GameObject& popupObject = GameObject::Create("BoatPopup", &Canvas());
         popupObject.SetActive(false);
         popup = &popupObject.AddComponent<BoatPopup>();
         popup->_boatSlotPrefab = Resources::Load(kSlotTemplate);
@@ -123,6 +117,23 @@ protected:
         Step();
     }
 
+    // Opens the popup and presses the entry's button; the launched boat, if any, has started.
+    void Choose(size_t entry)
+    {
+        Open();
+        Press(Slot(entry));
+        Step();
+    }
+
+    // The boats of the table that these entries show, owned; the first launched.
+    Boat* OwnAndLaunchFirst(std::initializer_list<const char*> ids)
+    {
+        for (const char* id : ids)
+            BoatValues::BuyBoat(id);
+        Choose(0);
+        return Boat::Instance();
+    }
+
     std::vector<BoatSlot*> Slots() const
     {
         std::vector<BoatSlot*> slots;
@@ -146,17 +157,8 @@ protected:
         return live;
     }
 
-    std::vector<std::string> Purchases() const
-    {
-        std::vector<std::string> purchases;
-        for (const auto& event : analytics->events())
-            if (event.name == "boat_buy")
-                purchases.push_back(event.parameters);
-        return purchases;
-    }
+    std::vector<std::string> Purchases() const { return Sent("boat_buy"); }
 
-    UIManager* manager = nullptr;
-    Text* toast = nullptr;
     BoatPopup* popup = nullptr;
     Transform* content = nullptr;
     Button* close = nullptr;
@@ -264,18 +266,11 @@ TEST_F(BoatShopTest, LaunchingAnOwnedBoatPutsAFreshOneAtTheSpawnPointWithItsRow)
 
 TEST_F(BoatShopTest, LaunchingTheSameOrAnotherBoatReplacesTheBoatLaunchedBefore)
 {
-    BoatValues::BuyBoat("boat_1");
-    BoatValues::BuyBoat("boat_2");
-    Open();
-    Press(Slot(0));
-    Step();
-    Boat* first = Boat::Instance();
+    Boat* first = OwnAndLaunchFirst({"boat_1", "boat_2"});
     first->transform().SetPosition({40, 0, 40});
 
     for (size_t entry : {0u, 1u}) {
-        Open();
-        Press(Slot(entry));
-        Step();
+        Choose(entry);
         ASSERT_EQ(Boats().size(), 1u) << entry;
         EXPECT_NE(Boat::Instance(), first) << entry;
         EXPECT_EQ(Boat::Instance()->transform().position(), spawnPoint->position()) << entry;
@@ -287,17 +282,9 @@ TEST_F(BoatShopTest, LaunchingTheSameOrAnotherBoatReplacesTheBoatLaunchedBefore)
 
 TEST_F(BoatShopTest, LaunchWithNoIslandUnderThePlayerIsRefusedBeforeAnythingChanges)
 {
-    BoatValues::BuyBoat("boat_1");
-    BoatValues::BuyBoat("boat_2");
-    Open();
-    Press(Slot(0));
-    Step();
-    Boat* first = Boat::Instance();
-
+    Boat* first = OwnAndLaunchFirst({"boat_1", "boat_2"});
     player->SetPosition({60, 0, 0});
-    Open();
-    Press(Slot(1));
-    Step();
+    Choose(1);
 
     EXPECT_EQ(toast->text, "Stand on an island to launch your boat");
     EXPECT_TRUE(IsOpen());
@@ -307,16 +294,8 @@ TEST_F(BoatShopTest, LaunchWithNoIslandUnderThePlayerIsRefusedBeforeAnythingChan
 
 TEST_F(BoatShopTest, BoatWhoseTemplateIsMissingIsNotLaunchedAndNamedInAnErrorLine)
 {
-    BoatValues::BuyBoat("boat_1");
-    BoatValues::BuyBoat("boat_3");
-    Open();
-    Press(Slot(0));
-    Step();
-    Boat* first = Boat::Instance();
-
-    Open();
-    Press(Slot(2));
-    Step();
+    Boat* first = OwnAndLaunchFirst({"boat_1", "boat_3"});
+    Choose(2);
 
     EXPECT_TRUE(log.Contains(LogType::Error, "No boat template Prefabs/Boats/none for boat_3"));
     EXPECT_TRUE(IsOpen());

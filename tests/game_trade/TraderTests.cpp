@@ -17,7 +17,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/WarningText.h"
 #include "kit/player/PlayerController.h"
-#include "tests/support/GameFixture.h"
+#include "tests/game_trade/ShopFixture.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@
 namespace {
 // The trader's volume at the origin with its popup on the canvas, the fish table, and the player
 // standing off to the side with the fishing controller on the body's own object.
-class TraderTest : public GameFixture
+class TraderTest : public ShopFixture
 {
 protected:
     TraderTest()
@@ -41,14 +41,7 @@ protected:
                                 return GameObject::Create("FishModel");
                             }));
 
-        GameObject& ui = GameObject::Create("Canvas");
-        manager = &ui.AddComponent<UIManager>();
-        GameObject& toastObject = GameObject::Create("Toast", &ui.transform());
-        toast = &toastObject.AddComponent<Text>();
-        toastObject.AddComponent<WarningText>()._text = *toast;
-        manager->WarningText = *toastObject.GetComponent<WarningText>();
-
-        GameObject& popupObject = GameObject::Create("TraiderPopup", &ui.transform());
+        GameObject& popupObject = GameObject::Create("TraiderPopup", &Canvas());
         popupObject.SetActive(false);
         popup = &popupObject.AddComponent<TraiderPopup>();
         sellAll = &AddButton("SellAll");
@@ -109,17 +102,8 @@ protected:
 
     bool IsOpen() const { return popup->gameObject().activeSelf(); }
     int Money() const { return SaveManager::Data().money; }
-    std::vector<std::string> Sales() const
-    {
-        std::vector<std::string> sales;
-        for (const auto& event : analytics->events())
-            if (event.name == "fish_sell")
-                sales.push_back(event.parameters);
-        return sales;
-    }
+    std::vector<std::string> Sales() const { return Sent("fish_sell"); }
 
-    UIManager* manager = nullptr;
-    Text* toast = nullptr;
     TraiderPopup* popup = nullptr;
     Button* sellAll = nullptr;
     Button* sellThisOne = nullptr;
