@@ -116,6 +116,8 @@ public:
     void RefreshHierarchy(GameObject& root);
     void RequestDestroy(Object& object, float delaySeconds);
     bool isConstructing() const { return _constructionDepth > 0; }
+    // Grows whenever a component comes or goes.
+    std::uint64_t componentsVersion() const { return _componentsVersion; }
     int currentSceneId() const { return _currentSceneId; }
 
 private:
