@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up());
 
     Transform* parent() const { return _parent; }
+    // Grows whenever any transform gets another parent or goes, so that what is derived from the
+    // hierarchy (a collider's rigid body) can be kept until it changes.
+    static std::uint64_t hierarchyVersion() { return _hierarchyVersion; }
     // With `worldPositionStays` the world pose is kept; otherwise the local values are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
@@ -67,6 +71,8 @@ public:
 
 private:
     void DetachFromParent();
+
+    static inline std::uint64_t _hierarchyVersion = 0;
 
     Vector3 _localPosition;
     Quaternion _localRotation;

@@ -4,10 +4,12 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class Collider;
+class Rigidbody;
 
 namespace PhysicsDetail {
 
@@ -25,6 +27,10 @@ struct ColliderEntry
     bool inQueryWorld = false;
     std::unique_ptr<btCollisionObject> staticObject;
     BodyEntry* body = nullptr;
+    // The collider's rigid body, looked up again only when components or the hierarchy changed.
+    Rigidbody* rigidbody = nullptr;
+    std::uint64_t rigidbodyForComponents = ~std::uint64_t{0};
+    std::uint64_t rigidbodyForHierarchy = ~std::uint64_t{0};
     bool trigger = false;
     int layer = 0;
     btTransform pose = btTransform::getIdentity();

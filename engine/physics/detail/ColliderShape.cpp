@@ -9,6 +9,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <array>
 
 namespace PhysicsDetail {
 namespace {
@@ -20,8 +21,11 @@ constexpr float kBoxMargin = 0.04f;
 constexpr float kHullMargin = 0.01f;
 constexpr float kPi = 3.14159265358979f;
 
-// Everything a shape is built from; a different key means a new shape.
-std::vector<double> KeyOf(const Collider& collider)
+// Everything a shape is built from; a different key means a new shape. Fixed in size: it is taken
+// for every collider before every step and query.
+using ShapeKey = std::array<double, 5>;
+
+ShapeKey KeyOf(const Collider& collider)
 {
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
         const Vector3 h = box->worldHalfExtents();
@@ -121,7 +125,7 @@ float BoxVolume(const std::vector<Vector3>& points)
 
 struct ColliderShape::Parts
 {
-    std::vector<double> key;
+    ShapeKey key{};
     bool convex = true;
     float volume = 0.0f;
     std::unique_ptr<btTriangleMesh> triangles;
