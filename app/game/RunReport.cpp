@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/JsonUtility.h"
+#include "game/boat/Boat.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
 #include "game/main/SaveManager.h"
@@ -95,6 +96,12 @@ Json CurrentIsland()
     const Location* location = manager != nullptr ? manager->CurrentLocation() : nullptr;
     return location != nullptr ? Json(location->Title) : Json(nullptr);
 }
+
+bool IsDriving()
+{
+    const Boat* boat = Boat::Instance();
+    return boat != nullptr && boat->IsUnderControl();
+}
 } // namespace
 
 bool RunReport::Write(const std::filesystem::path& path, const MemoryAnalyticsSink& events)
@@ -107,6 +114,10 @@ bool RunReport::Write(const std::filesystem::path& path, const MemoryAnalyticsSi
     report["currentIsland"] = CurrentIsland();
     report["player"] = PlayerState();
     report["camera"] = CameraState();
+    report["currentRod"] = data.currentRod;
+    report["rods"] = data.rods;
+    report["boats"] = data.boats;
+    report["driving"] = IsDriving();
     Json sent = Json::array();
     for (const auto& event : events.events())
         sent.push_back({{"name", event.name}, {"parameters", Json::parse(event.parameters, nullptr, false)}});

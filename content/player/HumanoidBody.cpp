@@ -122,5 +122,5 @@ HumanoidBody::Parts HumanoidBody::Build(const std::string& name, const Vector3& 
     HumanoidRagdoll::Build(animator, core);
     AddFootPlacement(model, animator, core);
     AddFootsteps(root, animator);
-    return {root, model, core, animator};
+    return {root, model, core, animator, figure};
 }

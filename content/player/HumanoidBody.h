@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/player/HumanoidModel.h"
 #include "engine/math/Vector3.h"
 
 #include <string>
@@ -30,6 +31,7 @@ public:
         GameObject& model;
         Gaitwerk::Player::HumanoidCore& core;
         Animator& animator;
+        HumanoidModel figure;
     };
 
     // Facing the root's forward; `eulerAngles` turns the root.

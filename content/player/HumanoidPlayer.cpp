@@ -1,6 +1,7 @@
 #include "content/player/HumanoidPlayer.h"
 
 #include "content/player/HumanoidBody.h"
+#include "content/player/PlayerBody.h"
 #include "content/player/PlayerRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/TouchControls.h"
@@ -26,5 +27,6 @@ HumanoidPlayer::Parts HumanoidPlayer::Build(const Vector3& position, TouchContro
     controller.humanoidCore = core;
     controller.playerInput = touch;
     controller.FishingController = fishing;
+    PlayerBody::Build(root, model, core, body.figure);
     return {root, model, core, controller, fishing};
 }

@@ -17,6 +17,8 @@ class PlayerController;
 //   Player                 PlayerController
 //   Player/Model           tagged "Player", and the fishing gear (PlayerRig), so that the trader
 //                          and the rod stands know the player by it
+//
+// The game's own parts of the body (the detector, the clothing items) come from PlayerBody.
 class HumanoidPlayer
 {
 public:

@@ -3,6 +3,7 @@
 #include "content/audio/SynthesizedClips.h"
 #include "content/player/HumanoidPlayer.h"
 #include "content/player/OrbitCameraRig.h"
+#include "content/templates/BoatTemplates.h"
 #include "content/templates/FishTemplates.h"
 #include "content/ui/Alerts.h"
 #include "content/ui/BottomPanelBuilder.h"
@@ -12,6 +13,7 @@
 #include "content/world/FloatingProps.h"
 #include "content/world/Islands.h"
 #include "content/world/RodStands.h"
+#include "content/world/Shops.h"
 #include "content/world/Structures.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -21,8 +23,12 @@
 #include "game/fishing/FishingController.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
+#include "game/main/CharacterManager.h"
 #include "game/main/GameManager.h"
 #include "game/main/SoundManager.h"
+#include "game/player/Character.h"
+#include "game/player/PlayerInput.h"
+#include "game/player/RaycastController.h"
 #include "game/sdks/ads/AdsManager.h"
 #include "game/ui/UIManager.h"
 
@@ -33,6 +39,9 @@ const Vector3 kPlayerStart{-34.0f, -1.3f, 0.0f};
 // walking off its deck drops a humanoid onto the island's top and into the ragdoll.
 const Vector3 kLookoutFoot{-10.0f, Islands::kGroundTop, 6.0f};
 constexpr float kLookoutRise = 7.0f;
+// Clothing can be tapped, and is outlined, within this reach of the camera: when the orbit camera has
+// come in close, not at its usual distance behind the player.
+constexpr float kTapReach = 2.5f;
 } // namespace
 
 void WorldScene::Build()
@@ -46,17 +55,30 @@ void WorldScene::Build()
     Islands::BuildLabels(*ui.GetComponent<Canvas>()->rectTransform());
 
     FishTemplates::Register(*configs.FishConfig, *configs.RareConfig);
+    BoatTemplates::Register(*configs.BoatConfig, ConfigAssets::DataDir());
     // Afloat in the deep sea west of Sunny Bay, chest at the water line.
     const HumanoidPlayer::Parts player =
         HumanoidPlayer::Build(kPlayerStart, MainCanvas::FindTouchControls(ui),
                               FishingCanvas::FindTapZone(ui).get(), *configs.RodConfig);
     BottomPanelBuilder::ConnectFishingController(ui, player.fishing);
-    // Sunny Bay's stands, on the flat top west of the centre.
+    BuildCharacterManagers(ui, *player.root.GetComponent<Character>());
+    // Sunny Bay's stands, on the flat top west of the centre; the fish trader east of them and the
+    // boat seller by the eastern beach, where boats are launched.
     Transform& sunnyBay = *locations._locations[0]->transform().parent();
     RodStands::Build(sunnyBay, {-6.0f, Islands::kGroundTop, -8.0f}, *configs.RodConfig);
     Structures::Shelter(sunnyBay, {2.0f, Islands::kGroundTop, -6.0f});
     Structures::Wall(sunnyBay, {10.0f, Islands::kGroundTop, 2.5f}, {0.4f, 2.6f, 4.0f});
     Structures::Lookout(sunnyBay, kLookoutFoot, kLookoutRise);
+    Shops::Build(sunnyBay, {6.0f, Islands::kGroundTop, -9.0f}, {8.0f, Islands::kGroundTop, 10.0f},
+                 ConfigAssets::DataDir());
+}
+
+void WorldScene::BuildCharacterManagers(UIManager& ui, Character& player)
+{
+    GameObject::Create("Character Manager").AddComponent<CharacterManager>()._characters.emplace_back(player);
+    GameObject::Create("Raycast Controller").AddComponent<RaycastController>()._raycastDistance = kTapReach;
+    if (ui.PlayerInputPanel)
+        ui.PlayerInputPanel->AddComponent<PlayerInput>();
 }
 
 const Configs& WorldScene::BuildManagers()

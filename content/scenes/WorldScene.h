@@ -1,6 +1,8 @@
 #pragma once
 
+class Character;
 class Configs;
+class UIManager;
 
 // Build index 1: the world with its managers, sea, islands, player and user interface.
 class WorldScene
@@ -10,4 +12,6 @@ public:
 
 private:
     static const Configs& BuildManagers();
+    // The player's character holder, the tap detector and the input panel's handle.
+    static void BuildCharacterManagers(UIManager& ui, Character& player);
 };

@@ -3,6 +3,7 @@
 #include "content/ui/BottomPanelBuilder.h"
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/PickupMoneyEffectBuilder.h"
+#include "content/ui/ShopPopupsBuilder.h"
 #include "content/ui/Theme.h"
 #include "content/ui/TouchControlsBuilder.h"
 #include "content/ui/UISprites.h"
@@ -19,6 +20,7 @@
 #include "game/ui/BlackScreen.h"
 #include "game/ui/ExternalLinkButton.h"
 #include "game/ui/InteractButton.h"
+#include "game/ui/MoneyWidget.h"
 #include "game/ui/MyToggle.h"
 #include "game/ui/SelfDisable.h"
 #include "game/ui/SettingsPopup.h"
@@ -33,6 +35,8 @@ UIManager& MainCanvas::Build()
     TouchControlsBuilder::Build(manager, root);
     FishingCanvas::Build(manager, root);
     BottomPanelBuilder::Build(manager, root);
+    BuildMoneyCounter(root);
+    ShopPopupsBuilder::Build(manager, root);
     BuildInteractButton(manager, root);
     BuildToast(manager, root);
     PickupMoneyEffectBuilder::Build(root);
@@ -69,6 +73,21 @@ void MainCanvas::BuildInteractButton(UIManager& manager, RectTransform& root)
 
     rect.gameObject().SetActive(false);
     manager.InteractButton = interact;
+}
+
+void MainCanvas::BuildMoneyCounter(RectTransform& root)
+{
+    RectTransform& rect = Widgets::Rect("MoneyCounter", root, Anchor::kTopLeft, {130, -40}, {220, 56});
+    Widgets::Card(rect, Theme::kPanel, 28).raycastTarget = false;
+    RectTransform& coin = Widgets::Rect("Coin", rect, Anchor::kLeft, {30, 0}, {40, 40});
+    Image& disc = Widgets::Panel(coin, Theme::kGold);
+    disc.sprite = UISprites::Disc();
+    disc.raycastTarget = false;
+    RectTransform& textRect = Widgets::Rect("Text", rect, Anchor::kLeft, {130, 0}, {150, 50});
+    Text& text = Widgets::Outlined(Widgets::Label(textRect, "0$", Theme::kTitleText - 4, Color::white()));
+    text.alignment = TextAnchor::MiddleLeft;
+    text.raycastTarget = false;
+    rect.gameObject().AddComponent<MoneyWidget>()._text = text;
 }
 
 void MainCanvas::BuildToast(UIManager& manager, RectTransform& root)

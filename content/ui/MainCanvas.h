@@ -18,6 +18,7 @@ public:
 private:
     static void BuildInteractButton(UIManager& manager, RectTransform& root);
     static void BuildToast(UIManager& manager, RectTransform& root);
+    static void BuildMoneyCounter(RectTransform& root);
     static void BuildBlackScreen(RectTransform& root);
     static void BuildSettings(RectTransform& root);
     static Toggle& BuildSoundSwitch(RectTransform& popupRect, SettingsPopup& popup);

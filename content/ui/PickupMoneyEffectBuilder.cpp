@@ -1,5 +1,6 @@
 #include "content/ui/PickupMoneyEffectBuilder.h"
 
+#include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr const char* kWidgetTemplate = "Prefabs/UI/PickupMoneyEffectWidget";
-const Color kGold{1.0f, 0.85f, 0.25f, 1.0f};
 
 GameObject& BuildWidget()
 {
@@ -23,7 +23,7 @@ GameObject& BuildWidget()
     // A passing text must not swallow taps meant for the controls below it.
     group.blocksRaycasts = false;
     widget._canvasGroup = group;
-    Text& text = Widgets::Outlined(Widgets::Label(Widgets::Stretch("Text", rect), "", 40, kGold));
+    Text& text = Widgets::Outlined(Widgets::Label(Widgets::Stretch("Text", rect), "", 40, Theme::kGold));
     text.raycastTarget = false;
     widget._text = text;
     return rect.gameObject();

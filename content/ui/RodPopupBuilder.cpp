@@ -2,6 +2,7 @@
 
 #include "content/ui/FixedGrid.h"
 #include "content/ui/Icons.h"
+#include "content/ui/PopupLayout.h"
 #include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -20,53 +21,8 @@
 namespace {
 // A fish never caught shows the outline of a fish in shadow.
 const Color kUnknownFish{0.04f, 0.09f, 0.16f, 0.9f};
-// Popups stand clear of the bottom toolbar and of the top of a phone's short screen.
-constexpr float kAboveToolbar = 50.0f;
-constexpr float kTitleBand = 76.0f;
-constexpr int kEntryRadius = 14;
-
-// A popup's object is switched off before its components come: they wake, and the lists are
-// built, only when it is first shown.
-RectTransform& Popup(const std::string& name, RectTransform& root, const Vector2& size,
-                     const std::string& title)
-{
-    RectTransform& rect = Widgets::Rect(name, root, Anchor::kCentre, {0, kAboveToolbar}, size);
-    rect.gameObject().SetActive(false);
-    Widgets::Card(rect, Theme::kPopup, Theme::kPanelRadius);
-    Widgets::Label(Widgets::Rect("Title", rect, Anchor::kTop, {0, -kTitleBand * 0.5f}, {size.x - 160, 44}),
-                   title, Theme::kTitleText, Color::white());
-    return rect;
-}
-
-Button& CloseButton(RectTransform& popup)
-{
-    return Widgets::LabelButton("CloseButton", popup, Anchor::kTopRight, {-42, -38}, {60, 54}, "X",
-                                Theme::kAccent);
-}
-
-Text& LeftLabel(const std::string& name, RectTransform& parent, const Vector2& position, const Vector2& size,
-                int fontSize)
-{
-    Text& label = Widgets::Label(Widgets::Rect(name, parent, Anchor::kTopLeft, position, size), "", fontSize,
-                                 Color::white());
-    label.alignment = TextAnchor::MiddleLeft;
-    return label;
-}
-
-FixedGrid& Grid(RectTransform& content, const Vector2& cellSize, int columns)
-{
-    FixedGrid& grid = content.gameObject().AddComponent<FixedGrid>();
-    grid.cellSize = cellSize;
-    grid.columns = columns;
-    return grid;
-}
-
-const Template* TemplateAt(const char* path, const char* name, Template::Builder builder)
-{
-    if (Resources::Load(path) == nullptr)
-        Resources::Register(path, Template(name, std::move(builder)));
-    return Resources::Load(path);
-}
+constexpr float kTitleBand = PopupLayout::kTitleBand;
+constexpr int kEntryRadius = PopupLayout::kEntryRadius;
 } // namespace
 
 void RodPopupBuilder::Build(UIManager& manager, RectTransform& root)
@@ -77,32 +33,32 @@ void RodPopupBuilder::Build(UIManager& manager, RectTransform& root)
 
 RodPopup& RodPopupBuilder::BuildRodPopup(RectTransform& root)
 {
-    RectTransform& rect = Popup("RodPopup", root, {920, 500}, "My rods");
+    RectTransform& rect = PopupLayout::Popup("RodPopup", root, {920, 500}, "My rods");
     RectTransform& content = Widgets::Rect("Content", rect, Anchor::kTop, {0, -kTitleBand - 200}, {880, 400});
-    Grid(content, {435, 195}, 2);
+    PopupLayout::Grid(content, {435, 195}, 2);
 
     RodPopup& popup = rect.gameObject().AddComponent<RodPopup>();
-    popup._rodSlotPrefab = TemplateAt(kRodSlotTemplate, "RodSlot", &BuildRodSlot);
+    popup._rodSlotPrefab = PopupLayout::TemplateAt(kRodSlotTemplate, "RodSlot", &BuildRodSlot);
     popup._content = content;
-    popup._closeButton = CloseButton(rect);
+    popup._closeButton = PopupLayout::CloseButton(rect);
     return popup;
 }
 
 FishLibPopup& RodPopupBuilder::BuildFishLibPopup(RectTransform& root)
 {
-    RectTransform& rect = Popup("FishLibPopup", root, {1000, 530}, "Fish library");
+    RectTransform& rect = PopupLayout::Popup("FishLibPopup", root, {1000, 530}, "Fish library");
     RectTransform& content =
         Widgets::Rect("Content", rect, Anchor::kTopLeft, {250, -kTitleBand - 220}, {448, 440});
-    Grid(content, {104, 104}, 4).spacing = {8, 8};
+    PopupLayout::Grid(content, {104, 104}, 4).spacing = {8, 8};
 
     RectTransform& details =
         Widgets::Rect("Details", rect, Anchor::kTopRight, {-260, -kTitleBand - 220}, {480, 440});
     Widgets::Card(details, Theme::kEntry, kEntryRadius).raycastTarget = false;
 
     FishLibPopup& popup = rect.gameObject().AddComponent<FishLibPopup>();
-    popup._fishLibSlot = TemplateAt(kFishLibSlotTemplate, "FishLibSlot", &BuildFishLibSlot);
+    popup._fishLibSlot = PopupLayout::TemplateAt(kFishLibSlotTemplate, "FishLibSlot", &BuildFishLibSlot);
     popup._contentParent = content;
-    popup._closeButton = CloseButton(rect);
+    popup._closeButton = PopupLayout::CloseButton(rect);
     popup._chooseFishTxt =
         Widgets::Label(Widgets::Rect("ChooseFishText", details, Anchor::kCentre, {0, 0}, {440, 60}),
                        "Choose a caught fish", Theme::kBodyText + 2, Theme::kDimText);
@@ -133,11 +89,11 @@ GameObject& RodPopupBuilder::BuildRodSlot()
     slot._icon->raycastTarget = false;
     constexpr float kTextLeft = 130.0f;
     const auto line = [&](const char* name, float left, float top, float width, int fontSize) -> Text& {
-        return LeftLabel(name, rect, {left + width * 0.5f, top}, {width, 26}, fontSize);
+        return PopupLayout::LeftLabel(name, rect, {left + width * 0.5f, top}, {width, 26}, fontSize);
     };
     slot._rodName = line("Name", kTextLeft, -24, 295, Theme::kBodyText + 2);
-    slot._description =
-        LeftLabel("Description", rect, {kTextLeft + 147.5f, -62}, {295, 44}, Theme::kSmallText - 1);
+    slot._description = PopupLayout::LeftLabel("Description", rect, {kTextLeft + 147.5f, -62}, {295, 44},
+                                               Theme::kSmallText - 1);
     slot._description->color = Theme::kDimText;
     constexpr float kColumn = 150.0f;
     slot._baitSpeedTxt = line("BaitSpeed", kTextLeft, -104, kColumn, Theme::kSmallText - 1);

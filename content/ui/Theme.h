@@ -17,6 +17,8 @@ inline constexpr Color kAccent{0.98f, 0.62f, 0.12f, 1.0f};
 inline constexpr Color kFail{0.84f, 0.24f, 0.2f, 1.0f};
 // Done, owned, inside.
 inline constexpr Color kGood{0.25f, 0.74f, 0.36f, 1.0f};
+// Money and coins.
+inline constexpr Color kGold{1.0f, 0.85f, 0.25f, 1.0f};
 // Secondary text on panels.
 inline constexpr Color kDimText{0.74f, 0.82f, 0.92f, 1.0f};
 // Around texts that stand over the world.

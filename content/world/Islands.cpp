@@ -49,6 +49,13 @@ constexpr const char* kLabelTemplate = "Prefabs/UI/LocationNameWidget";
 const Color kSand{0.93f, 0.84f, 0.6f, 1.0f};
 const Color kGrass{0.35f, 0.7f, 0.3f, 1.0f};
 const Color kTrunk{0.5f, 0.33f, 0.18f, 1.0f};
+const Color kPlanks{0.62f, 0.45f, 0.28f, 1.0f};
+// From the edge of the flat top to the launching place: the sand there lies 1.6 under the water.
+constexpr float kLaunchOffshore = 6.5f;
+constexpr float kJettyDeck = 0.35f;
+constexpr float kJettyWidth = 1.4f;
+// From the launching line to the jetty's middle: half the widest hull, a gap and half the deck.
+constexpr float kJettyAside = 1.9f;
 
 int Layer(const char* name)
 {
@@ -61,6 +68,25 @@ void BuildPalm(Transform& island, const Vector3& at)
                                      at + Vector3(0, 2.5f, 0), {0.4f, 1.5f, 0.4f});
     Props::Shape("Leaves", PrimitiveType::Sphere, kGrass, &trunk.transform(), {0, 1.2f, 0},
                  {6.0f, 1.0f, 6.0f});
+}
+
+// A plank walk from the island's edge out past the launching place, on the side of the boat where
+// its exit point is, its deck just above the water.
+void BuildJetty(Transform& island, float halfSize)
+{
+    const float start = halfSize - 0.5f;
+    const float end = halfSize + kLaunchOffshore + 3.0f;
+    const float length = end - start;
+    GameObject& deck =
+        Props::Shape("Jetty", PrimitiveType::Cube, kPlanks, &island,
+                     {start + length * 0.5f, kJettyDeck - 0.1f, -kJettyAside}, {length, 0.2f, kJettyWidth});
+    deck.SetLayer(Layer("Ground"));
+    deck.AddComponent<BoxCollider>();
+    for (float x = start + 2.0f; x < end; x += 2.5f)
+        for (const float side : {-0.5f, 0.5f})
+            Props::Shape("Pile", PrimitiveType::Cylinder, kTrunk, &island,
+                         {x, (kJettyDeck + Islands::kSeabedTop) * 0.5f, -kJettyAside + side * kJettyWidth},
+                         {0.18f, (kJettyDeck - Islands::kSeabedTop) * 0.5f, 0.18f});
 }
 
 Location& BuildIsland(const IslandPlan& plan)
@@ -96,8 +122,12 @@ Location& BuildIsland(const IslandPlan& plan)
     location.BotCount = {1, 3};
     location.TitlePoint = GameObject::Create("TitlePoint", &root.transform()).transform();
     location.TitlePoint->SetLocalPosition({0, 8, 0});
+    // Boats are launched off the eastern beach, bow out to sea, where the water is deep enough
+    // for their hulls; the jetty runs out beside them.
     location.BoatSpawnPoint = GameObject::Create("BoatSpawnPoint", &root.transform()).transform();
-    location.BoatSpawnPoint->SetLocalPosition({plan.halfSize + 4.0f, 0, 0});
+    location.BoatSpawnPoint->SetLocalPosition({plan.halfSize + kLaunchOffshore, 0, 0});
+    location.BoatSpawnPoint->SetLocalEulerAngles({0, 90, 0});
+    BuildJetty(root.transform(), plan.halfSize);
     return location;
 }
 

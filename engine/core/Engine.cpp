@@ -277,6 +277,7 @@ void Engine::RegisterObject(std::unique_ptr<GameObject> object)
 void Engine::RegisterComponent(Component& component)
 {
     _components.push_back(&component);
+    ++_componentsVersion;
     RefreshComponent(component);
 }
 
@@ -408,6 +409,7 @@ void Engine::DestroyGameObjectNow(GameObject& root)
     _components.erase(std::remove_if(_components.begin(), _components.end(),
                                      [&](Component* c) { return doomedComponents.count(c) > 0; }),
                       _components.end());
+    ++_componentsVersion;
     root.transform().SetParent(nullptr, false);
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned;
     for (auto& object : _objects)
@@ -423,6 +425,7 @@ void Engine::DestroyComponentNow(Component& component)
 {
     DisableAndDestroyCallbacks({&component});
     _components.erase(std::remove(_components.begin(), _components.end(), &component), _components.end());
+    ++_componentsVersion;
     component.gameObject().RemoveComponent(component);
 }
 

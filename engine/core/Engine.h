@@ -8,11 +8,13 @@
 #include "engine/core/Time.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 class Component;
@@ -114,6 +116,8 @@ public:
     void RefreshHierarchy(GameObject& root);
     void RequestDestroy(Object& object, float delaySeconds);
     bool isConstructing() const { return _constructionDepth > 0; }
+    // Grows whenever a component comes or goes.
+    std::uint64_t componentsVersion() const { return _componentsVersion; }
     int currentSceneId() const { return _currentSceneId; }
 
 private:
@@ -121,6 +125,13 @@ private:
     {
         std::string name;
         SceneBuilder builder;
+    };
+    struct TypedComponents
+    {
+        std::uint64_t version = ~std::uint64_t{0};
+        // Each component with its object, in the order of the objects' creation; the pointer is the
+        // component as the type asked for.
+        std::vector<std::pair<GameObject*, void*>> entries;
     };
     struct PendingDestroy
     {
@@ -159,6 +170,9 @@ private:
     std::map<std::string, std::shared_ptr<const Template>> _templates;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
+    // Changes whenever a component comes or goes.
+    std::uint64_t _componentsVersion = 0;
+    mutable std::unordered_map<std::type_index, TypedComponents> _componentsByType;
     std::vector<Ref<Component>> _startQueue;
     std::vector<PendingDestroy> _destroyQueue;
     std::vector<Ref<GameObject>> _pendingActivation;
@@ -175,13 +189,21 @@ private:
 template <typename T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const
 {
-    std::vector<T*> out;
-    for (const auto& object : _objects) {
-        if (!includeInactive && !object->activeInHierarchy())
-            continue;
-        for (const auto& component : object->components())
-            if (auto* typed = dynamic_cast<T*>(component.get()))
-                out.push_back(typed);
+    // The components of a type are looked up once per change of the component set: systems ask for
+    // theirs every frame, and a cast over every component each time would cost more than their work.
+    TypedComponents& typed = _componentsByType[std::type_index(typeid(T))];
+    if (typed.version != _componentsVersion) {
+        typed.entries.clear();
+        for (const auto& object : _objects)
+            for (const auto& component : object->components())
+                if (T* found = dynamic_cast<T*>(component.get()))
+                    typed.entries.push_back({object.get(), found});
+        typed.version = _componentsVersion;
     }
+    std::vector<T*> out;
+    out.reserve(typed.entries.size());
+    for (const auto& [object, found] : typed.entries)
+        if (includeInactive || object->activeInHierarchy())
+            out.push_back(static_cast<T*>(found));
     return out;
 }

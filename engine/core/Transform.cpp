@@ -12,6 +12,7 @@ Vector3 DivideSafe(const Vector3& v, const Vector3& scale)
 
 Transform::~Transform()
 {
+    ++_hierarchyVersion;
     for (Transform* child : _children) {
         child->_parent = nullptr;
         child->Touch();
@@ -141,6 +142,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     const Vector3 worldScale = lossyScale();
     DetachFromParent();
     _parent = parent;
+    ++_hierarchyVersion;
     Touch();
     if (_parent != nullptr)
         _parent->_children.push_back(this);

@@ -53,6 +53,9 @@ public:
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up());
 
     Transform* parent() const { return _parent; }
+    // Grows whenever any transform gets another parent or goes, so that what is derived from the
+    // hierarchy (a collider's rigid body) can be kept until it changes.
+    static std::uint64_t hierarchyVersion() { return _hierarchyVersion; }
     // With `worldPositionStays` the world pose is kept; otherwise the local values are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
@@ -67,7 +70,7 @@ public:
     std::uint64_t hierarchyChangedAt() const;
     // The stamp the next change will exceed: a world value read now is current until a stamp of its
     // hierarchy passes it.
-    static std::uint64_t changeCount() { return s_changeCount; }
+    static std::uint64_t changeCount() { return _changeCount; }
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;
@@ -77,16 +80,18 @@ public:
 
 private:
     void DetachFromParent();
-    void Touch() { _changedAt = ++s_changeCount; }
+    void Touch() { _changedAt = ++_changeCount; }
 
-    static inline std::uint64_t s_changeCount = 0;
+    static inline std::uint64_t _changeCount = 0;
+
+    static inline std::uint64_t _hierarchyVersion = 0;
 
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
-    std::uint64_t _changedAt = ++s_changeCount;
+    std::uint64_t _changedAt = ++_changeCount;
 };
 
 #include "engine/core/GameObject.h"

@@ -56,6 +56,16 @@ int TruncateToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 
+// 32-bit two's complement sums that wrap, as the game's money does, instead of overflowing.
+constexpr int WrappingAdd(int a, int b)
+{
+    return static_cast<int>(static_cast<unsigned int>(a) + static_cast<unsigned int>(b));
+}
+constexpr int WrappingSubtract(int a, int b)
+{
+    return static_cast<int>(static_cast<unsigned int>(a) - static_cast<unsigned int>(b));
+}
+
 float Repeat(float t, float length);
 float DeltaAngle(float current, float target);
 float Sign(float value);

@@ -5,6 +5,16 @@
 
 #include <algorithm>
 
+namespace {
+std::vector<SaveData::FishData>::iterator FindCarried(std::vector<SaveData::FishData>& fishes,
+                                                      const std::string& id, float weight)
+{
+    return std::find_if(fishes.begin(), fishes.end(), [&](const SaveData::FishData& fish) {
+        return fish.Id == id && Mathf::Approximately(fish.Weight, weight);
+    });
+}
+} // namespace
+
 void FishValues::Add(const std::string& id, float weight)
 {
     SaveData& data = SaveManager::Data();
@@ -28,9 +38,7 @@ void FishValues::Add(const std::string& id, float weight)
 void FishValues::Remove(const std::string& id, float weight)
 {
     auto& fishes = SaveManager::Data().fishes;
-    const auto found = std::find_if(fishes.begin(), fishes.end(), [&](const SaveData::FishData& fish) {
-        return fish.Id == id && Mathf::Approximately(fish.Weight, weight);
-    });
+    const auto found = FindCarried(fishes, id, weight);
     if (found == fishes.end())
         return;
     fishes.erase(found);
@@ -43,4 +51,10 @@ void FishValues::RemoveAll()
     SaveManager::Data().fishes.clear();
     SaveManager::SaveSoon();
     OnFishCountChanged.Invoke();
+}
+
+bool FishValues::IsCarried(const std::string& id, float weight)
+{
+    auto& fishes = SaveManager::Data().fishes;
+    return FindCarried(fishes, id, weight) != fishes.end();
 }

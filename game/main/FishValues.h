@@ -15,6 +15,8 @@ public:
     static void Add(const std::string& id, float weight);
     static void Remove(const std::string& id, float weight);
     static void RemoveAll();
+    // Whether a carried fish has this id and about this weight, as Remove finds it.
+    static bool IsCarried(const std::string& id, float weight);
 
     static inline PerRun<std::optional<SaveData::FishData>> CurrentFish;
     static inline PerRun<Event<>> OnFishCountChanged;

@@ -1,21 +1,10 @@
 #include "game/main/GameValues.h"
 
+#include "engine/math/Mathf.h"
 #include "game/main/SaveManager.h"
 
-#include <cstdint>
-
-namespace {
-// 32-bit arithmetic that wraps instead of overflowing into undefined behaviour.
-int WrappingAdd(int a, int b)
-{
-    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
-int WrappingSubtract(int a, int b)
-{
-    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-} // namespace
+using Mathf::WrappingAdd;
+using Mathf::WrappingSubtract;
 
 void GameValues::AddMoney(int value)
 {

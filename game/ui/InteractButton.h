@@ -18,6 +18,7 @@ public:
     void LateUpdate() override;
 
     void SetWorldPoint(const Vector3& worldPoint) { _worldPoint = worldPoint; }
+    const Vector3& worldPoint() const { return _worldPoint; }
     void SetText(const std::string& mainText, const std::string& upText);
     ::Button* Button() const { return _button.get(); }
 

@@ -106,7 +106,7 @@ void HumanoidCore::Start()
 
 void HumanoidCore::Update()
 {
-    if (!IsAssembled())
+    if (!IsAssembled() || !ModelInWorld())
         return;
     GroundCheck();
     HumanoidSensors();
@@ -119,7 +119,7 @@ void HumanoidCore::Update()
 
 void HumanoidCore::FixedUpdate()
 {
-    if (IsDead() || !IsAssembled())
+    if (IsDead() || !IsAssembled() || !ModelInWorld())
         return;
     GravityPhysics();
     PlayerMovement();
@@ -129,6 +129,11 @@ void HumanoidCore::FixedUpdate()
 bool HumanoidCore::IsAssembled() const
 {
     return playerAnimator && rb && capsuleCollider && transformToRotate && ragdollHelper;
+}
+
+bool HumanoidCore::ModelInWorld() const
+{
+    return playerAnimator->gameObject().activeInHierarchy();
 }
 
 void HumanoidCore::ReportMissingParts() const

@@ -252,6 +252,10 @@ public:
 private:
     // Whether the references every step needs are there; a humanoid without them stands still.
     bool IsAssembled() const;
+    // A boat's seat switches the model off: out of the world, its body neither falls nor moves, so
+    // the steps wait (the extra gravity would otherwise pile up in its velocity and drop it into the
+    // ragdoll when it gets out).
+    bool ModelInWorld() const;
     void ReportMissingParts() const;
     void IgnoreBoneCollisions();
     Rigidbody* Hips() const;

@@ -188,6 +188,26 @@ TEST_F(LifecycleTest, FindObjectsOfTypeIncludesInactiveOnlyWhenAsked)
     EXPECT_EQ(engine->FindObjectsOfType<Recorder>(true).size(), 2u);
 }
 
+TEST_F(LifecycleTest, FindObjectsOfTypeSeesComponentsComeAndGoInTheObjectsOrder)
+{
+    auto& older = GameObject::Create("older");
+    auto& newer = GameObject::Create("newer");
+    Recorder& onNewer = newer.AddComponent<Recorder>();
+    EXPECT_EQ(engine->FindObjectsOfType<Recorder>(false), std::vector<Recorder*>{&onNewer});
+    // Added later to the older object, found first: the order is the objects' creation order.
+    Recorder& onOlder = older.AddComponent<Recorder>();
+    EXPECT_EQ(engine->FindObjectsOfType<Recorder>(false), (std::vector<Recorder*>{&onOlder, &onNewer}));
+    Object::Destroy(onOlder);
+    Step();
+    EXPECT_EQ(engine->FindObjectsOfType<Recorder>(false), std::vector<Recorder*>{&onNewer});
+    Object::Destroy(newer);
+    Step();
+    EXPECT_TRUE(engine->FindObjectsOfType<Recorder>(true).empty());
+    // As its own type and as a base.
+    Recorder& again = GameObject::Create("again").AddComponent<Recorder>();
+    EXPECT_EQ(engine->FindObjectsOfType<Behaviour>(false), std::vector<Behaviour*>{&again});
+}
+
 TEST_F(LifecycleTest, ComponentLookupsFollowHierarchyOrder)
 {
     auto& root = GameObject::Create("root");

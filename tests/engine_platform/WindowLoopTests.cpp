@@ -3,6 +3,7 @@
 #include "engine/platform/WindowLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshOutline.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/gl/OffscreenContext.h"
@@ -28,7 +29,9 @@ protected:
         cube.AddComponent<MeshFilter>().mesh = PrimitiveMesh::Get(PrimitiveType::Cube);
         auto material = std::make_shared<Material>();
         material->color = Color::red();
-        cube.AddComponent<MeshRenderer>().materials.push_back(material);
+        MeshRenderer& renderer = cube.AddComponent<MeshRenderer>();
+        renderer.materials.push_back(material);
+        this->cube = &renderer;
     }
     void TearDown() override
     {
@@ -47,6 +50,18 @@ protected:
         EXPECT_LT(centre.g, centre.r / 4);
     }
 
+    // A 160 x 120 window that runs `frames` frames and writes the last one.
+    WindowOptions SmallWindow(int frames) const
+    {
+        WindowOptions options;
+        options.width = 160;
+        options.height = 120;
+        options.frames = frames;
+        options.screenshotPath = path;
+        return options;
+    }
+
+    MeshRenderer* cube = nullptr;
     std::string path = (std::filesystem::temp_directory_path() /
                         ("window-loop-" +
                          std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png"))
@@ -84,16 +99,32 @@ TEST_F(WindowLoopTest, WindowedRunDrawsInARealWindowAndWritesItsLastFrame)
 {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
         GTEST_SKIP() << "no display";
-    WindowOptions options;
-    options.width = 160;
-    options.height = 120;
-    options.frames = 4;
-    options.screenshotPath = path;
-
-    EXPECT_EQ(WindowLoop::RunWindowed(*engine, options), 0);
+    EXPECT_EQ(WindowLoop::RunWindowed(*engine, SmallWindow(4)), 0);
 
     EXPECT_EQ(Time::frameCount(), 4);
     EXPECT_FALSE(Application::isQuitRequested());
     ExpectCubePicture(160, 120);
+}
+
+// The window's framebuffer has the stencil buffer that outlines need.
+TEST_F(WindowLoopTest, WindowedRunDrawsMeshOutlines)
+{
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        GTEST_SKIP() << "no display";
+    MeshOutline& outline = cube->gameObject().AddComponent<MeshOutline>();
+    outline.color = Color::magenta();
+    outline.width = 4;
+    outline.renderers.emplace_back(*cube);
+    EXPECT_EQ(WindowLoop::RunWindowed(*engine, SmallWindow(2)), 0);
+
+    const std::optional<RgbaImage> picture = PngFile::Read(path);
+    ASSERT_TRUE(picture.has_value());
+    int x = 80;
+    while (x < 159 && picture->GetPixel(x, 60).r > 60 && picture->GetPixel(x, 60).b < 40)
+        ++x;
+    const Color32 beside = picture->GetPixel(x + 1, 60);
+    EXPECT_TRUE(beside.r > 200 && beside.g < 40 && beside.b > 200)
+        << int(beside.r) << " " << int(beside.g) << " " << int(beside.b);
+    EXPECT_FALSE(log.Contains(LogType::Warning, "Mesh outlines are not drawn"));
 }
 } // namespace

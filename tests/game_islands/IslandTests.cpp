@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "game/boat/Boat.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
 #include "game/islands/LocationNamePanel.h"
@@ -127,6 +128,41 @@ TEST_F(IslandTest, UndrivenBoatHullDriftingInCountsForNothing)
     hull.transform().SetPosition({0, 0, 0});
     Step(3);
     EXPECT_EQ(raised, 0);
+}
+
+TEST_F(IslandTest, BoatCountsWhileThePlayerDrivesItAndNotOnceParked)
+{
+    GameObject& boatObject = GameObject::Create("Boat");
+    boatObject.SetLayer(10);
+    boatObject.transform().SetPosition({-40, 0, 20});
+    auto& body = boatObject.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    // The hull, and a seat trigger that counts for nothing.
+    GameObject& hull = GameObject::Create("Hull", &boatObject.transform());
+    hull.SetLayer(10);
+    hull.AddComponent<BoxCollider>().size = {2, 1, 4};
+    GameObject& seat = GameObject::Create("Seat", &boatObject.transform());
+    seat.SetLayer(10);
+    seat.AddComponent<BoxCollider>().isTrigger = true;
+    Boat& boat = boatObject.AddComponent<Boat>();
+    Step();
+
+    boat.Sit(*player);
+    boatObject.transform().SetPosition({0, 0, 0});
+    Step(3);
+    EXPECT_EQ(manager->CurrentLocation(), bay);
+    EXPECT_EQ(toast->_text->text, "Bay");
+    boatObject.transform().SetPosition({-40, 0, 20});
+    Step(3);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"island_come", "island_left"}));
+
+    boat.GetOut();
+    Step(3);
+    boatObject.transform().SetPosition({30, 0, 0});
+    Step(3);
+    EXPECT_EQ(EventNames().size(), 2u) << "a parked boat drifting onto Pine";
+    EXPECT_EQ(raised, 2);
 }
 
 TEST_F(IslandTest, OverlapTestAnswersFirstListedIslandHoldingThePlayer)

@@ -117,6 +117,17 @@ TEST_F(RagdollTest, ModelFollowsTheLyingHips)
     EXPECT_TRUE(Near(humanoid.model->transform().position(), humanoid.hips->position()));
 }
 
+TEST_F(RagdollTest, ModelSwitchedOffInABoatSeatNeitherFallsNorRagdollsWhenItIsBack)
+{
+    Settle();
+    humanoid.model->SetActive(false);
+    Frames(150);
+    EXPECT_GT(body.velocity().y, -1.0f) << "no extra gravity piles up while the body is out of the world";
+    humanoid.model->SetActive(true);
+    Frames();
+    EXPECT_EQ(helper.state, State::animated);
+}
+
 TEST_F(RagdollTest, HumanoidWithoutHipsBodySaysSoInsteadOfRagdolling)
 {
     core.boneRb.clear();

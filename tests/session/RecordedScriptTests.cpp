@@ -1,6 +1,10 @@
 #include "app/game/FishingApp.h"
 #include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
+#include "engine/storage/JsonUtility.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/main/SaveManager.h"
 #include "tests/session/PullRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -10,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 // The session scripts whose pulls were recorded, each with the seed and length of its run. Set
@@ -23,6 +28,10 @@ struct Recorded
 };
 
 constexpr Recorded kCatch{"catch-a-fish.json", 2, 40 * 60};
+// The catch above, then: the rod put away, a rod bought at the first stand, the fish sold at the
+// trader, a boat bought and launched at the seller, boarded from the jetty and driven to Pine Isle,
+// and got out of there.
+constexpr Recorded kMainRoad{"main-road.json", 2, 90 * 60};
 
 std::filesystem::path ScriptPath(const Recorded& script)
 {
@@ -54,6 +63,24 @@ bool Sent(const nlohmann::json& report, const std::string& name)
     return false;
 }
 
+// The parameters of each event of that name, in the order sent.
+std::vector<nlohmann::json> SentWith(const nlohmann::json& report, const std::string& name)
+{
+    std::vector<nlohmann::json> sent;
+    for (const auto& event : report["events"])
+        if (event["name"] == name)
+            sent.push_back(event["parameters"]);
+    return sent;
+}
+
+void StoreRecord(const std::filesystem::path& dir, const SaveData& record)
+{
+    Engine engine;
+    ASSERT_TRUE(PlayerPrefs::OpenFile(dir / "prefs.sqlite"));
+    PlayerPrefs::SetString(SaveManager::kSaveKey, JsonUtility::ToJson(record));
+    PlayerPrefs::UseMemory();
+}
+
 TEST(RecordedScriptTest, HumanoidSwimsAshoreAndCatchesAFishAsTheReportAndRecordSay)
 {
     TempFolder dir;
@@ -75,5 +102,61 @@ TEST(RecordedScriptTest, HumanoidSwimsAshoreAndCatchesAFishAsTheReportAndRecordS
     EXPECT_EQ(report["fishes"][0]["weight"].dump(), record["fishes"][0]["Weight"].dump());
     EXPECT_EQ(report["catchedFishes"][0]["weight"].dump(), record["catchedFishes"][0]["Weight"].dump());
     EXPECT_LT(report["fishes"][0]["weight"].dump().size(), 6u) << report["fishes"][0]["weight"].dump();
+}
+
+TEST(RecordedScriptTest, MainRoadSellsBuysDrivesToPineIsleAndTheNextRunKeepsWhatItEarned)
+{
+    TempFolder dir;
+    SaveData savings;
+    savings.money = 1000;
+    StoreRecord(dir.path(), savings);
+
+    const nlohmann::json report = Play(kMainRoad, dir.path());
+
+    ASSERT_TRUE(Sent(report, "fishing_success")) << "if the game's draws changed, record the pulls again: "
+                                                    "scripts/record-session-scripts";
+    const ConfigAssets tables = ConfigAssets::Load(ConfigAssets::DataDir());
+    ASSERT_EQ(report["catchedFishes"].size(), 1u);
+    const std::string fish = report["catchedFishes"][0]["id"];
+    const float weight = report["catchedFishes"][0]["weight"];
+    const int price = Mathf::RoundToInt(tables.FishConfig->GetFishData(fish)->PricePerKilo * weight);
+    const std::vector<nlohmann::json> sales = SentWith(report, "fish_sell");
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0]["rich_money"], std::to_string(price));
+    EXPECT_TRUE(report["fishes"].empty());
+    EXPECT_EQ(SentWith(report, "rod_buy").size(), 1u);
+    const std::vector<nlohmann::json> boatsBought = SentWith(report, "boat_buy");
+    ASSERT_EQ(boatsBought.size(), 1u);
+    EXPECT_EQ(boatsBought[0]["boat"], "boat_1");
+    EXPECT_EQ(report["money"], 1000 - tables.RodConfig->GetRodData("rod_2")->Price + price -
+                                   tables.BoatConfig->GetBoatData("boat_1")->Price);
+    EXPECT_EQ(report["rods"], nlohmann::json({"rod_1", "rod_2"}));
+    EXPECT_EQ(report["currentRod"], "rod_1");
+    EXPECT_EQ(report["boats"], nlohmann::json({"boat_1"}));
+
+    // Launched and driven: off Sunny Bay and into Pine Isle's waters with the boat, then out of it.
+    const std::vector<nlohmann::json> left = SentWith(report, "island_left");
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left.back()["location"], "Sunny Bay");
+    EXPECT_EQ(left.back()["boat"], "boat_1");
+    const std::vector<nlohmann::json> came = SentWith(report, "island_come");
+    EXPECT_EQ(came.back(),
+              nlohmann::json({{"location", "Pine Isle"}, {"boat", "boat_1"}, {"days since reg", "0"}}));
+    EXPECT_EQ(report["currentIsland"], "Pine Isle");
+    EXPECT_FALSE(report["driving"]);
+    EXPECT_TRUE(report["player"]["swimming"]) << "got out beside the boat, into the water";
+
+    TempFolder unused;
+    GameOptions options =
+        GameOptions::Parse({"--headless", "--frames", "30", "--report", (unused / "next.json").string()});
+    options.dataDir = dir.path();
+    ASSERT_EQ(FishingApp(options).Run(), 0);
+    std::ifstream file(unused / "next.json");
+    const nlohmann::json next = nlohmann::json::parse(file);
+    EXPECT_EQ(next["money"], report["money"]);
+    EXPECT_EQ(next["rods"], report["rods"]);
+    EXPECT_EQ(next["boats"], report["boats"]);
+    EXPECT_EQ(next["currentRod"], report["currentRod"]);
+    EXPECT_FALSE(next["driving"]) << "a boat is in the world only once it is launched";
 }
 } // namespace

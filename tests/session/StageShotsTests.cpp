@@ -1,4 +1,5 @@
 #include "content/GameContent.h"
+#include "content/world/Islands.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Color32.h"
@@ -14,11 +15,16 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "game/boat/Boat.h"
 #include "game/islands/LocationNameWidget.h"
+#include "game/main/FishValues.h"
+#include "game/main/GameValues.h"
 #include "game/main/SaveManager.h"
 #include "game/ui/InteractButton.h"
+#include "game/ui/TraiderPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WarningText.h"
+#include "game/ui/boatpopup/BoatSlot.h"
 #include "game/ui/fishing/FishPreview.h"
 #include "game/ui/fishing/FishingUI.h"
 #include "game/ui/fishing/ThrowingPowerSlider.h"
@@ -26,6 +32,7 @@
 #include "game/ui/rodpopup/FishLibPopup.h"
 #include "game/ui/rodpopup/FishLibSlot.h"
 #include "game/ui/rodpopup/RodSlot.h"
+#include "kit/player/HumanoidCore.h"
 #include "kit/player/PlayerController.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PullPlayers.h"
@@ -452,6 +459,56 @@ TEST_P(StageShotTest, EveryStageOfPlayReadsAndShowsTheFishAndRods)
     Step(5);
     Shot("stand");
     EXPECT_EQ(caughtId, SaveManager::Data().catchedFishes.front().Id);
+}
+
+// The trader's popup with the catch's worth, the boat seller's popup with every boat's picture, and
+// the first boat under way with its driver aboard. The player is put at each place rather than walked
+// there, and given the money a boat costs.
+TEST_P(StageShotTest, ShopsAndTheBoatUnderWayReadAndShowTheirPictures)
+{
+    Transform& player = Gaitwerk::Player::PlayerController::Instance()->humanoidCore->transform();
+    const auto standAt = [&](const Vector3& point) {
+        player.SetPosition(point);
+        Step(30);
+    };
+    FishValues::Add("fish_1", 2.0f);
+    GameValues::AddMoney(600);
+
+    standAt({6, Islands::kGroundTop, -11});
+    ASSERT_TRUE(Ui().TraiderPopup->isActiveAndEnabled());
+    Shot("trader");
+    Tap("Canvas/TraiderPopup/SellAllButton");
+
+    standAt({8, Islands::kGroundTop, 8});
+    ASSERT_TRUE(Ui().InteractButton->isActiveAndEnabled());
+    Shot("seller");
+    Tap("Canvas/InteractButton/Button");
+    {
+        const RgbaImage frame = Shot("boats");
+        const std::vector<BoatSlot*> entries = engine->FindObjectsOfType<BoatSlot>(false);
+        ASSERT_EQ(entries.size(), 3u);
+        for (const BoatSlot* entry : entries) {
+            const Image& icon = *entry->_icon;
+            ASSERT_TRUE(icon.sprite && icon.sprite->texture) << "the boat's baked icon";
+            EXPECT_GT(PictureShare(frame, icon, PanelBehind(frame, icon)), 0.05f);
+        }
+    }
+    Tap("Canvas/BoatPopup/Content/BoatSlot (Clone)/BuyButton");
+    Shot("boats-bought");
+    Tap("Canvas/BoatPopup/Content/BoatSlot (Clone)/BuyButton");
+    ASSERT_NE(Boat::Instance(), nullptr);
+
+    // Along the jetty to the boat's side, where the seat is offered; then out to sea with the camera
+    // over the bow.
+    standAt({15.0f, 0.4f, -1.9f});
+    standAt({18.6f, 0.4f, -1.9f});
+    ASSERT_TRUE(Ui().InteractButton->isActiveAndEnabled());
+    Shot("seat");
+    Tap("Canvas/InteractButton/Button");
+    ASSERT_TRUE(Boat::Instance()->IsUnderControl());
+    TurnCamera(180.0f);
+    Walk(KeyCode::W, 3.0f);
+    Shot("driving");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StageShotTest,

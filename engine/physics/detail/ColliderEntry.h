@@ -10,6 +10,7 @@
 #include <memory>
 
 class Collider;
+class Rigidbody;
 
 namespace PhysicsDetail {
 
@@ -27,6 +28,10 @@ struct ColliderEntry
     bool inQueryWorld = false;
     std::unique_ptr<btCollisionObject> staticObject;
     BodyEntry* body = nullptr;
+    // The collider's rigid body, looked up again only when components or the hierarchy changed.
+    Rigidbody* rigidbody = nullptr;
+    std::uint64_t rigidbodyForComponents = ~std::uint64_t{0};
+    std::uint64_t rigidbodyForHierarchy = ~std::uint64_t{0};
     bool trigger = false;
     int layer = 0;
     btTransform pose = btTransform::getIdentity();
@@ -36,8 +41,6 @@ struct ColliderEntry
     std::uint64_t readAt = 0;
     Vector3 lossyScale;
     Vector3 localCenter;
-    // The registry's count of body changes when `body` was looked up.
-    std::uint64_t bodiesReadAt = 0;
     // The body whose compound took this collider at the last sync.
     BodyEntry* gatheredBy = nullptr;
 };

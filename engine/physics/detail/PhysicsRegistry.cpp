@@ -83,7 +83,6 @@ BodyEntry* PhysicsRegistry::Add(Rigidbody& rigidbody, float mass)
     body->body->setDamping(0, 0);
     body->body->setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
     BodyEntry* added = body.get();
-    ++_bodyChanges;
     _bodyIndex[&rigidbody] = added;
     _bodies.push_back(std::move(body));
     return added;
@@ -97,7 +96,6 @@ void PhysicsRegistry::Remove(BodyEntry& body)
         if (entry->gatheredBy == &body)
             entry->gatheredBy = nullptr;
     }
-    ++_bodyChanges;
     _bodyIndex.erase(body.rigidbody);
     std::erase_if(_bodies, [&](const auto& b) { return b.get() == &body; });
 }

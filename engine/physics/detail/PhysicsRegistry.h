@@ -3,7 +3,6 @@
 #include "engine/physics/detail/BodyEntry.h"
 #include "engine/physics/detail/ColliderEntry.h"
 
-#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -43,8 +42,6 @@ public:
     BodyEntry* Add(Rigidbody& rigidbody, float mass);
     // Its colliders stay registered, without a body.
     void Remove(BodyEntry& body);
-    // Grows with every body added or removed, so that a collider knows when to look for its body anew.
-    std::uint64_t bodyChanges() const { return _bodyChanges; }
 
 private:
     // The bodies are declared after the colliders, so they go first: their compounds hold the
@@ -55,7 +52,6 @@ private:
     std::vector<std::unique_ptr<BodyEntry>> _bodies;
     std::unordered_map<const Rigidbody*, BodyEntry*> _bodyIndex;
     int _nextColliderId = 1;
-    std::uint64_t _bodyChanges = 1;
 };
 
 } // namespace PhysicsDetail

@@ -1,5 +1,6 @@
 #include "engine/physics/detail/WorldSync.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -74,11 +75,14 @@ void WorldSync::SyncCollider(ColliderEntry& entry, bool anyMoved)
         entry.shape = ColliderShape::Build(collider, entry.id);
         shapeChanged = true;
     }
-    if (reread || entry.bodiesReadAt != _registry.bodyChanges()) {
-        Rigidbody* rigidbody = collider.attachedRigidbody();
-        entry.body = rigidbody ? _registry.Find(*rigidbody) : nullptr;
-        entry.bodiesReadAt = _registry.bodyChanges();
+    const std::uint64_t components = Engine::Current().componentsVersion();
+    const std::uint64_t hierarchy = Transform::hierarchyVersion();
+    if (entry.rigidbodyForComponents != components || entry.rigidbodyForHierarchy != hierarchy) {
+        entry.rigidbody = collider.attachedRigidbody();
+        entry.rigidbodyForComponents = components;
+        entry.rigidbodyForHierarchy = hierarchy;
     }
+    entry.body = entry.rigidbody ? _registry.Find(*entry.rigidbody) : nullptr;
     entry.trigger = collider.isTrigger;
     const int layer = collider.gameObject().layer();
     if (layer != entry.layer) {

@@ -22,6 +22,7 @@ public:
 private:
     unsigned int _framebuffer = 0;
     unsigned int _colour = 0;
+    // Depth with a stencil, which the mesh outlines use.
     unsigned int _depth = 0;
     int _width = 0;
     int _height = 0;

@@ -28,6 +28,7 @@ private:
     void* _context = nullptr;
     unsigned int _framebuffer = 0;
     unsigned int _colour = 0;
+    // Depth with a stencil, which the mesh outlines use.
     unsigned int _depth = 0;
     int _width = 1;
     int _height = 1;

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GLMeshCache.h"
 #include "engine/render/gl/GLTextureCache.h"
+#include "engine/render/gl/LocalToWorld.h"
 
 #include <epoxy/gl.h>
 
@@ -87,13 +88,6 @@ void main()
 }
 )";
 
-Matrix4x4 LocalToWorld(const Transform& transform)
-{
-    const Matrix4x4 local =
-        Matrix4x4::TRS(transform.localPosition(), transform.localRotation(), transform.localScale());
-    return transform.parent() ? LocalToWorld(*transform.parent()) * local : local;
-}
-
 Vector3 Translation(const Matrix4x4& matrix)
 {
     return {matrix.data()[12], matrix.data()[13], matrix.data()[14]};
@@ -107,7 +101,7 @@ void SetColor(int location, const Color& color)
 
 WorldPainter::WorldPainter(GLMeshCache& meshes, GLTextureCache& textures)
     : _meshes(meshes), _textures(textures), _lit("lit", kLitVertex, kLitFragment),
-      _unlit("unlit", kUnlitVertex, kUnlitFragment)
+      _unlit("unlit", kUnlitVertex, kUnlitFragment), _outlines(meshes)
 {
     glGenVertexArrays(1, &_lineArray);
     glGenBuffers(1, &_lineBuffer);
@@ -137,6 +131,7 @@ void WorldPainter::Draw(const Camera& camera, const SceneLighting& lighting, flo
     // Meshes from code may wind either way, and the view's flip of Z mirrors the winding anyway.
     glDisable(GL_CULL_FACE);
     DrawSurfaces(CollectSurfaces(eye), viewProjection, lighting, timeSeconds);
+    _outlines.Draw(viewProjection);
     DrawLines(eye, viewProjection);
     _particles.Draw(camera, viewProjection);
     glDepthMask(GL_TRUE);

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/gl/GLProgram.h"
+#include "engine/render/gl/OutlinePainter.h"
 #include "engine/render/gl/ParticlePainter.h"
 #include "engine/render/gl/SceneLighting.h"
 
@@ -14,7 +15,8 @@ class GLTextureCache;
 class LineRenderer;
 
 // Draws the world through a camera: mesh renderers lit by the sun (objects on the "Water" layer
-// with the water look), then line renderers as camera-facing strips, then the particles. Opaque surfaces go first;
+// with the water look), then the mesh outlines, then line renderers as camera-facing strips, then
+// the particles. Opaque surfaces go first;
 // surfaces whose colour is translucent follow from far to near, blended. Use it while its context
 // is current.
 class WorldPainter
@@ -54,6 +56,7 @@ private:
     GLTextureCache& _textures;
     GLProgram _lit;
     GLProgram _unlit;
+    OutlinePainter _outlines;
     ParticlePainter _particles;
     unsigned int _lineArray = 0;
     unsigned int _lineBuffer = 0;
