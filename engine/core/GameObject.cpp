@@ -41,8 +41,10 @@ void GameObject::SetTag(std::string tag)
 
 void GameObject::SetLayer(int layer)
 {
-    if (layer >= 0 && layer < 32)
+    if (layer >= 0 && layer < 32 && layer != _layer) {
         _layer = layer;
+        ++_layerChangeCount;
+    }
 }
 
 bool GameObject::activeInHierarchy() const

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -27,6 +28,8 @@ public:
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
     int layer() const { return _layer; }
     void SetLayer(int layer);
+    // Grows with every change of any object's layer.
+    static std::uint64_t layerChangeCount() { return _layerChangeCount; }
 
     Transform& transform() const { return *_transform; }
 
@@ -64,6 +67,8 @@ private:
     void RemoveComponent(Component& component);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+    static inline std::uint64_t _layerChangeCount = 0;
 
     std::string _name;
     std::string _tag = "Untagged";

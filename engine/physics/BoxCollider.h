@@ -5,8 +5,8 @@
 class BoxCollider : public Collider
 {
 public:
-    Vector3 center;
-    Vector3 size = Vector3::one();
+    ShapeValue<Vector3> center;
+    ShapeValue<Vector3> size = Vector3::one();
 
     // Half the size in world units, the transform's scale applied.
     Vector3 worldHalfExtents() const;

@@ -11,7 +11,8 @@ float AxisOf(const Vector3& v, int axis)
 
 int CapsuleCollider::axis() const
 {
-    return direction >= 0 && direction <= 2 ? direction : 1;
+    const int value = direction;
+    return value >= 0 && value <= 2 ? value : 1;
 }
 
 float CapsuleCollider::worldRadius() const

@@ -6,12 +6,12 @@
 class CapsuleCollider : public Collider
 {
 public:
-    Vector3 center;
-    float radius = 0.5f;
+    ShapeValue<Vector3> center;
+    ShapeValue<float> radius = 0.5f;
     // End to end, the caps included.
-    float height = 2.0f;
+    ShapeValue<float> height = 2.0f;
     // The local axis: 0 = X, 1 = Y, 2 = Z; any other value counts as Y.
-    int direction = 1;
+    ShapeValue<int> direction = 1;
 
     int axis() const;
     // The radius scaled by the larger of the two scale axes across the capsule.

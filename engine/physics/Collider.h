@@ -4,6 +4,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/ShapeValue.h"
 
 #include <memory>
 
@@ -17,7 +18,7 @@ class Collider : public Behaviour
 {
 public:
     // A trigger reports overlaps and never pushes.
-    bool isTrigger = false;
+    ShapeValue<bool> isTrigger = false;
     // May be shared between colliders; none means the default material.
     std::shared_ptr<PhysicMaterial> sharedMaterial;
 

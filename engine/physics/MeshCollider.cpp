@@ -5,6 +5,7 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
     _vertices = std::move(vertices);
     _triangles = std::move(triangles);
     ++_meshVersion;
+    ShapeEdits::Note();
 }
 
 Bounds MeshCollider::bounds() const

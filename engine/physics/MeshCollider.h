@@ -9,7 +9,7 @@
 class MeshCollider : public Collider
 {
 public:
-    bool convex = false;
+    ShapeValue<bool> convex = false;
 
     // Three indices per triangle; triangles with an index outside the vertices are skipped.
     void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);

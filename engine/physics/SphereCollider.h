@@ -5,8 +5,8 @@
 class SphereCollider : public Collider
 {
 public:
-    Vector3 center;
-    float radius = 0.5f;
+    ShapeValue<Vector3> center;
+    ShapeValue<float> radius = 0.5f;
 
     // The radius scaled by the largest axis of the transform's scale: a sphere stays a sphere.
     float worldRadius() const;

@@ -186,13 +186,13 @@ TEST_F(HumanoidMovementTest, LowCeilingOverTheModelCrouchesItUntilItStandsUpInTh
     Settle();
     EXPECT_FALSE(core.crouch);
     EXPECT_NEAR(humanoid.capsule->height, 1.8f, 1e-3f);
-    EXPECT_NEAR(humanoid.capsule->center.y, 0.9f, 1e-3f);
+    EXPECT_NEAR(humanoid.capsule->center.get().y, 0.9f, 1e-3f);
 
     BoxCollider& roof = Block("Low roof", {5, 1.9f, 0}, {1, 0.1f, 1});
     Frames(120);
     EXPECT_TRUE(core.crouch);
     EXPECT_NEAR(humanoid.capsule->height, 1.35f, 1e-3f);
-    EXPECT_NEAR(humanoid.capsule->center.y, 0.675f, 1e-3f);
+    EXPECT_NEAR(humanoid.capsule->center.get().y, 0.675f, 1e-3f);
 
     core.SetStand();
     EXPECT_TRUE(core.crouch) << "no standing up under the roof";
@@ -212,7 +212,7 @@ TEST_F(HumanoidMovementTest, CapsuleGrowsFromNothingToStandingHeight)
     EXPECT_FLOAT_EQ(humanoid.capsule->height, 2.0f) << "the capsule's own default";
     Frames();
     EXPECT_NEAR(humanoid.capsule->height, 1.8f * 0.1f, 1e-5f);
-    EXPECT_NEAR(humanoid.capsule->center.y, 0.9f * 0.1f, 1e-5f);
+    EXPECT_NEAR(humanoid.capsule->center.get().y, 0.9f * 0.1f, 1e-5f);
 }
 
 TEST_F(HumanoidMovementTest, SetCrouchTogglesInTheOpenAndAlwaysCrouchesUnderCover)

@@ -63,7 +63,8 @@ Key KeyOf(Kind kind, const Collider& collider, const Vector3& scale)
     switch (kind) {
     case Kind::Box: {
         const auto& box = static_cast<const BoxCollider&>(collider);
-        return {Clean(box.size.x), Clean(box.size.y), Clean(box.size.z), 0, x, y, z};
+        const Vector3& size = box.size;
+        return {Clean(size.x), Clean(size.y), Clean(size.z), 0, x, y, z};
     }
     case Kind::Sphere:
         return {Clean(static_cast<const SphereCollider&>(collider).radius), 0, 0, 0, x, y, z};

@@ -50,8 +50,28 @@ void ContactTracker::Forget(int colliderId)
 
 void ContactTracker::FindTriggerTouches(const ColliderEntry& self, Touches& found) const
 {
+    // A large box volume (an island's) holds many colliders whole; their bounds inside its box
+    // settle the touch without the exact test.
+    const btCollisionObject& object = *self.queryObject;
+    const btBroadphaseProxy* bounds = object.getBroadphaseHandle();
+    const bool axisAlignedBox = bounds != nullptr && object.getCollisionShape() != nullptr &&
+                                object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+                                object.getWorldTransform().getBasis() == btMatrix3x3::getIdentity();
+    const auto holds = [&](const ColliderEntry& other) {
+        const btBroadphaseProxy* inner = other.queryObject->getBroadphaseHandle();
+        return axisAlignedBox && inner != nullptr && bounds->m_aabbMin.x() <= inner->m_aabbMin.x() &&
+               bounds->m_aabbMin.y() <= inner->m_aabbMin.y() &&
+               bounds->m_aabbMin.z() <= inner->m_aabbMin.z() &&
+               inner->m_aabbMax.x() <= bounds->m_aabbMax.x() &&
+               inner->m_aabbMax.y() <= bounds->m_aabbMax.y() && inner->m_aabbMax.z() <= bounds->m_aabbMax.z();
+    };
     ContactCollector collector(*self.queryObject, [&](const ColliderEntry& other) {
-        return (self.body != nullptr || other.body != nullptr) && _rules.Interacts(self, other);
+        if (!(self.body != nullptr || other.body != nullptr) || !_rules.Interacts(self, other))
+            return false;
+        if (!holds(other))
+            return true;
+        TouchOf(found, self, other);
+        return false;
     });
     _queries.contactTest(self.queryObject.get(), collector);
     for (const auto& hit : collector.found)

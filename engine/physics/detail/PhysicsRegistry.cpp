@@ -49,6 +49,7 @@ const ColliderEntry* PhysicsRegistry::EntryOfWrapper(const btCollisionObjectWrap
 
 ColliderEntry* PhysicsRegistry::Add(Collider& collider)
 {
+    ++_version;
     if (_colliderIndex.count(&collider))
         return nullptr;
     auto entry = std::make_unique<ColliderEntry>();
@@ -64,6 +65,7 @@ ColliderEntry* PhysicsRegistry::Add(Collider& collider)
 
 void PhysicsRegistry::Remove(ColliderEntry& entry)
 {
+    ++_version;
     _colliderIds.erase(entry.id);
     _colliderIndex.erase(entry.collider);
     std::erase_if(_colliders, [&](const auto& e) { return e.get() == &entry; });
@@ -71,6 +73,7 @@ void PhysicsRegistry::Remove(ColliderEntry& entry)
 
 BodyEntry* PhysicsRegistry::Add(Rigidbody& rigidbody, float mass)
 {
+    ++_version;
     if (_bodyIndex.count(&rigidbody))
         return nullptr;
     auto body = std::make_unique<BodyEntry>();
@@ -90,6 +93,7 @@ BodyEntry* PhysicsRegistry::Add(Rigidbody& rigidbody, float mass)
 
 void PhysicsRegistry::Remove(BodyEntry& body)
 {
+    ++_version;
     for (auto& entry : _colliders) {
         if (entry->body == &body)
             entry->body = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/physics/detail/BodyEntry.h"
 #include "engine/physics/detail/ColliderEntry.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     // is the first shape up the chain that carries an id.
     const ColliderEntry* EntryOfWrapper(const btCollisionObjectWrapper* wrapper) const;
 
+    // Grows whenever a collider or a body comes or goes.
+    std::uint64_t version() const { return _version; }
+
     // Null when the collider is registered already.
     ColliderEntry* Add(Collider& collider);
     void Remove(ColliderEntry& entry);
@@ -52,6 +56,7 @@ private:
     std::vector<std::unique_ptr<BodyEntry>> _bodies;
     std::unordered_map<const Rigidbody*, BodyEntry*> _bodyIndex;
     int _nextColliderId = 1;
+    std::uint64_t _version = 0;
 };
 
 } // namespace PhysicsDetail

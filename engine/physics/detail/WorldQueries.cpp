@@ -37,7 +37,7 @@ std::vector<RaycastHit> WorldQueries::Cast(const Vector3& origin, const Vector3&
     if (!IsFinite(origin) || !IsFinite(unit) || unit == Vector3::zero() || !(maxDistance > 0.0f) ||
         !(radius >= 0.0f) || !std::isfinite(radius))
         return {};
-    _sync.Sync();
+    _sync.SyncForQueries();
     if (_worlds.queries.getNumCollisionObjects() == 0)
         return {};
     const float length = ReachOf(origin, maxDistance, radius);
@@ -51,8 +51,16 @@ std::vector<RaycastHit> WorldQueries::Cast(const Vector3& origin, const Vector3&
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), from));
     const float depth = radius > 0.0f ? kInsideDepth : kPointProbeRadius + kInsideDepth;
     std::unordered_map<const ColliderEntry*, bool> inside;
+    // A start outside the collider's bounds cannot be inside it: the exact test only near it.
+    const btVector3 reach(radius + depth, radius + depth, radius + depth);
+    const btVector3 probeMin = from - reach;
+    const btVector3 probeMax = from + reach;
     const EntryFilter startsInside = [&](const ColliderEntry& entry) {
         if (radius <= 0.0f && !entry.shape->isConvex())
+            return false;
+        const btBroadphaseProxy* bounds = entry.queryObject->getBroadphaseHandle();
+        if (bounds != nullptr &&
+            !TestAabbAgainstAabb2(probeMin, probeMax, bounds->m_aabbMin, bounds->m_aabbMax))
             return false;
         const auto known = inside.find(&entry);
         if (known != inside.end())
@@ -115,7 +123,7 @@ Vector3 WorldQueries::ClosestPoint(const Collider& collider, const Vector3& posi
 {
     if (!IsFinite(position))
         return position;
-    _sync.Sync();
+    _sync.SyncForQueries();
     const ColliderEntry* entry = _registry.Find(collider);
     if (entry == nullptr)
         return position;
@@ -153,7 +161,7 @@ bool WorldQueries::Overlaps(btCollisionObject& probe, const ColliderEntry& entry
 std::vector<Collider*> WorldQueries::Overlap(btCollisionShape& shape, const btTransform& pose,
                                              PhysicsWorld::QueryFilter filter)
 {
-    _sync.Sync();
+    _sync.SyncForQueries();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(pose);

@@ -42,17 +42,29 @@ WorldSync::WorldSync(BulletWorlds& worlds, PhysicsRegistry& registry, CollisionR
     : _worlds(worlds), _registry(registry), _rules(rules), _gravity(gravity)
 {}
 
+WorldSync::Seen WorldSync::Now() const
+{
+    return {Transform::changeCount(), ShapeEdits::count(), GameObject::layerChangeCount(),
+            Engine::Current().componentsVersion(), _registry.version()};
+}
+
+void WorldSync::SyncForQueries()
+{
+    if (Now() != _synced)
+        Sync();
+}
+
 void WorldSync::Sync()
 {
     // With no transform changed anywhere since the last sync, no world value needs reading.
-    const bool anyMoved = Transform::changeCount() != _syncedChanges;
+    const bool anyMoved = Transform::changeCount() != _synced.transforms;
     for (auto& body : _registry.bodies())
         body->gathered.clear();
     for (auto& entry : _registry.colliders())
         SyncCollider(*entry, anyMoved);
     for (auto& body : _registry.bodies())
         SyncBody(*body, anyMoved);
-    _syncedChanges = Transform::changeCount();
+    _synced = Now();
     _retiredShapes.clear();
     if (_rules.TakeChanged())
         DropCachedPairs();

@@ -30,6 +30,9 @@ public:
     WorldSync(BulletWorlds& worlds, PhysicsRegistry& registry, CollisionRules& rules, const Vector3& gravity);
 
     void Sync();
+    // As Sync, but nothing when no transform, collider setting, layer or component has changed and
+    // no collider or body has come or gone since the last sync: queries in a row cost one sync.
+    void SyncForQueries();
     // Puts the body's Bullet frame at the transform pose. Without `sweep` the step sees no motion,
     // so a teleported kinematic body pushes nothing.
     void PlaceBody(BodyEntry& body, const Vector3& position, const Quaternion& rotation, bool sweep);
@@ -54,8 +57,21 @@ private:
     const Vector3& _gravity;
     // Shapes replaced during a sync stay alive until compounds no longer hold them.
     std::vector<std::unique_ptr<ColliderShape>> _retiredShapes;
-    // The transforms' count of changes when the last sync ended.
-    std::uint64_t _syncedChanges = 0;
+    // What the world was last synced with: the counts of changes to transforms, collider settings,
+    // layers, components and the registry.
+    struct Seen
+    {
+        std::uint64_t transforms = ~std::uint64_t{0};
+        std::uint64_t shapes = 0;
+        std::uint64_t layers = 0;
+        std::uint64_t components = 0;
+        std::uint64_t registry = 0;
+
+        bool operator==(const Seen&) const = default;
+    };
+    Seen Now() const;
+
+    Seen _synced;
 };
 
 } // namespace PhysicsDetail
