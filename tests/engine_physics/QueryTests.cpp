@@ -294,6 +294,13 @@ TEST_F(PhysicsQueryTest, ColliderChangesAtRunTimeReachTheQueries)
              return box;
          },
          [](Collider& c) { c.SetEnabled(true); }},
+        {"layer",
+         []() -> Collider& {
+             auto& box = Box("C", {}, {4, 1, 1});
+             box.gameObject().SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
+             return box;
+         },
+         [](Collider& c) { c.gameObject().SetLayer(0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
