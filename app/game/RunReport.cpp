@@ -2,9 +2,13 @@
 
 #include "engine/analytics/MemoryAnalyticsSink.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/JsonUtility.h"
 #include "game/boat/Boat.h"
+#include "game/bots/BotController.h"
+#include "game/bots/BotManager.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
 #include "game/main/SaveManager.h"
@@ -97,6 +101,17 @@ Json CurrentIsland()
     return location != nullptr ? Json(location->Title) : Json(nullptr);
 }
 
+// The shown bots and the state each of them is in.
+Json BotsState()
+{
+    Json states = Json::array();
+    for (const BotManager* manager : Engine::Current().FindObjectsOfType<BotManager>(true))
+        for (const Ref<BotController>& bot : manager->Bots())
+            if (bot && bot->gameObject().activeInHierarchy())
+                states.push_back(BotController::StateName(bot->CurrentState()));
+    return {{"shown", states.size()}, {"states", std::move(states)}};
+}
+
 bool IsDriving()
 {
     const Boat* boat = Boat::Instance();
@@ -118,6 +133,7 @@ bool RunReport::Write(const std::filesystem::path& path, const MemoryAnalyticsSi
     report["rods"] = data.rods;
     report["boats"] = data.boats;
     report["driving"] = IsDriving();
+    report["bots"] = BotsState();
     Json sent = Json::array();
     for (const auto& event : events.events())
         sent.push_back({{"name", event.name}, {"parameters", Json::parse(event.parameters, nullptr, false)}});

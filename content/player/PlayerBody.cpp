@@ -49,16 +49,23 @@ void PlayerBody::Build(GameObject& root, GameObject& model, Gaitwerk::Player::Hu
 void PlayerBody::DressLooks(const HumanoidModel& figure)
 {
     for (const HumanoidModel::Look& look : figure.looks) {
-        if (look.renderers.empty() || !look.renderers.front())
+        SkinItem* item = AddSkinItem(look);
+        if (item == nullptr)
             continue;
-        GameObject& first = look.renderers.front()->gameObject();
-        auto& item = first.AddComponent<SkinItem>();
-        item._id = look.name;
-        item._skinItemType = TypeOf(look.kind);
-        item.InitializeOutline();
+        item->InitializeOutline();
         // One band around the whole look, not one per part.
-        MeshOutline& outline = *first.GetComponent<MeshOutline>();
+        MeshOutline& outline = *item->GetComponent<MeshOutline>();
         outline.renderers.assign(look.renderers.begin(), look.renderers.end());
         outline.SetEnabled(false);
     }
+}
+
+SkinItem* PlayerBody::AddSkinItem(const HumanoidModel::Look& look)
+{
+    if (look.renderers.empty() || !look.renderers.front())
+        return nullptr;
+    auto& item = look.renderers.front()->gameObject().AddComponent<SkinItem>();
+    item._id = look.name;
+    item._skinItemType = TypeOf(look.kind);
+    return &item;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "content/player/HumanoidModel.h"
+
 class GameObject;
-class HumanoidModel;
+class SkinItem;
 
 namespace Gaitwerk::Player {
 class HumanoidCore;
@@ -18,6 +20,9 @@ class PlayerBody
 public:
     static void Build(GameObject& root, GameObject& model, Gaitwerk::Player::HumanoidCore& core,
                       const HumanoidModel& figure);
+    // The look's clothing item on its first part, named after the look and of the look's kind; none
+    // for a look without parts.
+    static SkinItem* AddSkinItem(const HumanoidModel::Look& look);
 
 private:
     static void DressLooks(const HumanoidModel& figure);

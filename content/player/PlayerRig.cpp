@@ -17,20 +17,10 @@
 #include "game/fishing/RodFloat.h"
 
 namespace {
-// The rod rests in the right fist and, in the hold pose, points forward and up from it.
-const Vector3 kGrip{0.0f, -0.08f, 0.02f};
-const Vector3 kRodInFist{140.0f, 0.0f, 0.0f};
-// The pole starts a little behind the fist; the line leaves from its tip.
-const Vector3 kRodCentre{0.0f, 0.65f, 0.0f};
-const Vector3 kRodTip{0.0f, 1.45f, 0.0f};
-// On the back, below the shoulders, and in front of the chest for a fish held in both hands.
-const Vector3 kBack{0.0f, 0.12f, -0.14f};
+// In front of the chest for a fish held in both hands.
 const Vector3 kFishHands{0.0f, 0.0f, 0.35f};
 constexpr float kFloatRadius = 0.08f;
 constexpr float kFloatMass = 0.05f;
-// Wide and pale enough to show from the camera's distance, tens of metres out.
-constexpr float kLineWidth = 0.035f;
-const Color kLineColor{0.95f, 0.97f, 1.0f, 0.9f};
 
 Transform& BoneOrBody(const Animator& animator, HumanBodyBones bone, Transform& body)
 {
@@ -118,9 +108,8 @@ RodBackPack& PlayerRig::BuildBackRods(Transform& chest, const RodConfig& rods)
     auto& backPack = object.AddComponent<RodBackPack>();
     int index = 0;
     for (const RodConfig::RodData& row : rods.RodDatas()) {
-        // Slung across the back.
         GameObject& model =
-            RodModels::Build(row.Id, index++, &object.transform(), Vector3::zero(), {0, 0, 35});
+            RodModels::Build(row.Id, index++, &object.transform(), Vector3::zero(), kBackRodTurn);
         backPack._data.push_back({row.Id, model});
     }
     return backPack;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
 class Animator;
 class FishingController;
 class GameObject;
@@ -27,6 +30,19 @@ class PlayerRig
 public:
     // Impulse of the float at full power (it weighs 50 g: about 11 m/s).
     static constexpr float kPowerMultiplier = 0.55f;
+
+    // The rod rests in the right fist and, in the hold pose, points forward and up from it; the pole
+    // starts a little behind the fist and the line leaves from its tip.
+    static inline const Vector3 kGrip{0.0f, -0.08f, 0.02f};
+    static inline const Vector3 kRodInFist{140.0f, 0.0f, 0.0f};
+    static inline const Vector3 kRodCentre{0.0f, 0.65f, 0.0f};
+    static inline const Vector3 kRodTip{0.0f, 1.45f, 0.0f};
+    // On the back, below the shoulders, slung across it.
+    static inline const Vector3 kBack{0.0f, 0.12f, -0.14f};
+    static inline const Vector3 kBackRodTurn{0.0f, 0.0f, 35.0f};
+    // Wide and pale enough to show from the camera's distance, tens of metres out.
+    static constexpr float kLineWidth = 0.035f;
+    static inline const Color kLineColor{0.95f, 0.97f, 1.0f, 0.9f};
 
     static FishingController& Build(GameObject& model, Animator& animator, GameObject* tapZone,
                                     const RodConfig& rods);

@@ -4,11 +4,13 @@
 #include "content/player/HumanoidPlayer.h"
 #include "content/player/OrbitCameraRig.h"
 #include "content/templates/BoatTemplates.h"
+#include "content/templates/BotTemplates.h"
 #include "content/templates/FishTemplates.h"
 #include "content/ui/Alerts.h"
 #include "content/ui/BottomPanelBuilder.h"
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/MainCanvas.h"
+#include "content/world/BotPoints.h"
 #include "content/world/Coins.h"
 #include "content/world/FloatingProps.h"
 #include "content/world/Islands.h"
@@ -17,7 +19,10 @@
 #include "content/world/Structures.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
+#include "game/bots/BotManager.h"
+#include "game/bots/LocationBotPoints.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/Configs.h"
 #include "game/fishing/FishingController.h"
@@ -32,6 +37,8 @@
 #include "game/sdks/ads/AdsManager.h"
 #include "game/ui/UIManager.h"
 
+#include <vector>
+
 namespace {
 // Far enough out that the sea is deep; the player floats with its feet 1.3 under the surface.
 const Vector3 kPlayerStart{-34.0f, -1.3f, 0.0f};
@@ -39,6 +46,14 @@ const Vector3 kPlayerStart{-34.0f, -1.3f, 0.0f};
 // walking off its deck drops a humanoid onto the island's top and into the ragdoll.
 const Vector3 kLookoutFoot{-10.0f, Islands::kGroundTop, 6.0f};
 constexpr float kLookoutRise = 7.0f;
+// Sunny Bay's bots stand beside the served volumes of the shops, out of the player's way, and appear
+// on open ground west and south of the coin ring, clear of the lookout, the shelter and the palms.
+const Vector3 kTraderHold{8.8f, Islands::kGroundTop, -11.2f};
+const Vector3 kRodSellerHold{-8.5f, Islands::kGroundTop, -9.0f};
+const Vector3 kBoatSellerHold{10.6f, Islands::kGroundTop, 8.2f};
+const std::vector<Vector3> kSunnyBaySpawn{{-12, Islands::kGroundTop, 0}, {-2, Islands::kGroundTop, 0},
+                                          {-2, Islands::kGroundTop, -3}, {5, Islands::kGroundTop, -3},
+                                          {8, Islands::kGroundTop, 2},   {-12, Islands::kGroundTop, 3}};
 // Clothing can be tapped, and is outlined, within this reach of the camera: when the orbit camera has
 // come in close, not at its usual distance behind the player.
 constexpr float kTapReach = 2.5f;
@@ -71,6 +86,17 @@ void WorldScene::Build()
     Structures::Lookout(sunnyBay, kLookoutFoot, kLookoutRise);
     Shops::Build(sunnyBay, {6.0f, Islands::kGroundTop, -9.0f}, {8.0f, Islands::kGroundTop, 10.0f},
                  ConfigAssets::DataDir());
+    BuildBots(locations, *configs.RodConfig);
+}
+
+void WorldScene::BuildBots(LocationManager& locations, const RodConfig& rods)
+{
+    LocationBotPoints& sunnyBay = *locations._locations[0]->BotPoints;
+    BotPoints::HoldAt(sunnyBay, kTraderHold, kRodSellerHold, kBoatSellerHold);
+    BotPoints::SpawnWithin(sunnyBay, kSunnyBaySpawn);
+    BotTemplates::Register(rods, ConfigAssets::DataDir());
+    GameObject::Create("Bot Manager").AddComponent<BotManager>()._botPrefab =
+        Resources::Load(BotTemplates::kPath);
 }
 
 void WorldScene::BuildCharacterManagers(UIManager& ui, Character& player)

@@ -2,6 +2,8 @@
 
 class Character;
 class Configs;
+class LocationManager;
+class RodConfig;
 class UIManager;
 
 // Build index 1: the world with its managers, sea, islands, player and user interface.
@@ -14,4 +16,6 @@ private:
     static const Configs& BuildManagers();
     // The player's character holder, the tap detector and the input panel's handle.
     static void BuildCharacterManagers(UIManager& ui, Character& player);
+    // Sunny Bay's bot points by its shops, the bot template and the manager that shows the bots.
+    static void BuildBots(LocationManager& locations, const RodConfig& rods);
 };

@@ -2,11 +2,13 @@
 
 #include "content/ui/UISprites.h"
 #include "content/ui/Widgets.h"
+#include "content/world/BotPoints.h"
 #include "content/world/IslandShape.h"
 #include "content/world/Props.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Template.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
@@ -31,13 +33,14 @@ struct IslandPlan
     Vector3 centre;
     float halfSize;
     Color titleColor;
+    std::pair<int, int> botCount;
 };
 
 // Ids and titles match the location table in content/data/locations.json.
 const IslandPlan kIslands[] = {
-    {"Sunny Bay", 1, {0, 0, 0}, 14.0f, {1.0f, 0.9f, 0.4f, 1.0f}},
-    {"Pine Isle", 2, {90, 0, 45}, 16.0f, {0.6f, 1.0f, 0.6f, 1.0f}},
-    {"Coral Reef", 3, {-80, 0, 100}, 12.0f, {1.0f, 0.6f, 0.7f, 1.0f}},
+    {"Sunny Bay", 1, {0, 0, 0}, 14.0f, {1.0f, 0.9f, 0.4f, 1.0f}, {2, 4}},
+    {"Pine Isle", 2, {90, 0, 45}, 16.0f, {0.6f, 1.0f, 0.6f, 1.0f}, {1, 3}},
+    {"Coral Reef", 3, {-80, 0, 100}, 12.0f, {1.0f, 0.6f, 0.7f, 1.0f}, {1, 3}},
 };
 
 // The beach slopes from the island's edge down to the seabed over this width (about 20 degrees), so
@@ -50,6 +53,9 @@ const Color kSand{0.93f, 0.84f, 0.6f, 1.0f};
 const Color kGrass{0.35f, 0.7f, 0.3f, 1.0f};
 const Color kTrunk{0.5f, 0.33f, 0.18f, 1.0f};
 const Color kPlanks{0.62f, 0.45f, 0.28f, 1.0f};
+// Bots walk on the islands above the water line and up to the lookout's deck, not on the seabed.
+constexpr float kWalkableFloor = 0.05f;
+constexpr float kWalkableCeiling = 12.0f;
 // From the edge of the flat top to the launching place: the sand there lies 1.6 under the water.
 constexpr float kLaunchOffshore = 6.5f;
 constexpr float kJettyDeck = 0.35f;
@@ -119,7 +125,7 @@ Location& BuildIsland(const IslandPlan& plan)
     location.TitleColor = plan.titleColor;
     location.LocationID = plan.locationId;
     location.Collider = volume;
-    location.BotCount = {1, 3};
+    location.BotCount = plan.botCount;
     location.TitlePoint = GameObject::Create("TitlePoint", &root.transform()).transform();
     location.TitlePoint->SetLocalPosition({0, 8, 0});
     // Boats are launched off the eastern beach, bow out to sea, where the water is deep enough
@@ -128,6 +134,7 @@ Location& BuildIsland(const IslandPlan& plan)
     location.BoatSpawnPoint->SetLocalPosition({plan.halfSize + kLaunchOffshore, 0, 0});
     location.BoatSpawnPoint->SetLocalEulerAngles({0, 90, 0});
     BuildJetty(root.transform(), plan.halfSize);
+    BotPoints::Build(root.transform(), location, plan.halfSize);
     return location;
 }
 
@@ -157,7 +164,22 @@ LocationManager& Islands::Build()
     auto& manager = registry.AddComponent<LocationManager>();
     for (const IslandPlan& plan : kIslands)
         manager._locations.emplace_back(BuildIsland(plan));
+    BuildNavMesh();
     return manager;
+}
+
+void Islands::BuildNavMesh()
+{
+    Bounds walkable(kIslands[0].centre, Vector3::zero());
+    for (const IslandPlan& plan : kIslands) {
+        const float reach = plan.halfSize + kBeachWidth;
+        walkable.Encapsulate(Bounds(plan.centre, {reach * 2.0f, 0.0f, reach * 2.0f}));
+    }
+    const Vector3 low = walkable.min();
+    const Vector3 high = walkable.max();
+    walkable.SetMinMax({low.x, kWalkableFloor, low.z}, {high.x, kWalkableCeiling, high.z});
+    auto& surface = GameObject::Create("NavMesh").AddComponent<NavMeshSurface>();
+    surface.settings.volume = walkable;
 }
 
 void Islands::BuildSea()

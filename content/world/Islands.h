@@ -16,4 +16,6 @@ public:
 
 private:
     static void BuildSea();
+    // Built when the scene starts, over every island above the water line.
+    static void BuildNavMesh();
 };

@@ -112,6 +112,7 @@ void NavMeshAgent::Update()
     const float wanted = std::min(Rate(speed), std::sqrt(2.0f * braking * toStop));
     _speed = Mathf::MoveTowards(_speed, wanted, braking * seconds);
     Advance(std::min(_speed * seconds, toStop));
+    KeepToSurface();
     _velocity = (_path.corners[_corner] - _position).normalized() * _speed;
     if (remainingDistance() - Rate(stoppingDistance) <= kArrivalTolerance)
         Halt();
@@ -186,6 +187,12 @@ void NavMeshAgent::Advance(float distance)
             return;
         ++_corner;
     }
+}
+
+void NavMeshAgent::KeepToSurface()
+{
+    if (const auto point = NavMeshSystem::Get().PlaceOnMesh(_position, areaMask))
+        _position.y = point->y;
 }
 
 void NavMeshAgent::Halt()

@@ -15,10 +15,11 @@
 // transform jumps to the agent. `updateRotation` turns the transform toward the walking direction at
 // `angularSpeed`, whichever way the position is handled.
 //
-// The agent follows the corners of its path; its speed grows and shrinks by `acceleration` up to
-// `speed`, and it brakes so as to halt `stoppingDistance` short of the end. On arrival the path is
-// kept (`hasPath`, `remainingDistance` at most `stoppingDistance`) and the velocity is zero.
-// `isStopped` freezes the agent on its path. Paths are planned at once, so `pathPending` is false.
+// The agent follows the corners of its path at the height of the mesh's surface under it (a
+// straight line between two corners would cut under a ridge or float over a hollow); its speed grows and
+// shrinks by `acceleration` up to `speed`, and it brakes so as to halt `stoppingDistance` short of the end.
+// On arrival the path is kept (`hasPath`, `remainingDistance` at most `stoppingDistance`) and the velocity is
+// zero. `isStopped` freezes the agent on its path. Paths are planned at once, so `pathPending` is false.
 class NavMeshAgent : public Behaviour
 {
 public:
@@ -68,6 +69,7 @@ private:
     void Replan();
     void Follow(const NavMeshPath& path);
     void Advance(float distance);
+    void KeepToSurface();
     void Halt();
     void WriteTransform();
     void Turn(float seconds);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
+
+#include <optional>
+
 // The agent the navigation mesh is built for. The walkable surface is shrunk by the radius from
 // every edge and obstacle, so an agent's centre anywhere on the mesh keeps its body clear of walls.
 struct NavMeshBuildSettings
@@ -14,4 +18,7 @@ struct NavMeshBuildSettings
     float voxelSize = 0.5f / 3.0f;
     // Walkable pieces smaller than this (square units) are dropped.
     float minRegionArea = 2.0f;
+    // Only what lies inside this box is walkable, cut at its faces: a box whose floor lies at the
+    // water line leaves out the seabed and the beaches under the water. None: the whole scene.
+    std::optional<Bounds> volume;
 };

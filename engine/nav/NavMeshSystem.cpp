@@ -70,6 +70,8 @@ NavMeshBuildSettings Sanitized(const NavMeshBuildSettings& settings)
     out.voxelSize = std::max(PositiveOr(settings.voxelSize, defaults.voxelSize), kMinVoxelSize);
     out.minRegionArea = std::isfinite(settings.minRegionArea) ? std::max(settings.minRegionArea, 0.0f)
                                                               : defaults.minRegionArea;
+    if (settings.volume && IsFinite(settings.volume->center) && IsFinite(settings.volume->extents))
+        out.volume = settings.volume;
     return out;
 }
 
@@ -186,6 +188,22 @@ std::unique_ptr<NavMeshSystem::Mesh> NavMeshSystem::Mesh::Build(const NavMeshGeo
 
     rcConfig config{};
     rcCalcBounds(vertices, vertexCount, config.bmin, config.bmax);
+    // Recast leaves out what lies outside its heightfield and cuts what crosses its faces.
+    if (settings.volume) {
+        const Vector3 a = settings.volume->min();
+        const Vector3 b = settings.volume->max();
+        const float low[3] = {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+        const float high[3] = {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+        for (int axis = 0; axis < 3; ++axis) {
+            config.bmin[axis] = std::max(config.bmin[axis], low[axis]);
+            config.bmax[axis] = std::min(config.bmax[axis], high[axis]);
+        }
+        if (!(config.bmin[0] < config.bmax[0] && config.bmin[1] < config.bmax[1] &&
+              config.bmin[2] < config.bmax[2])) {
+            Debug::LogWarning("NavMesh: no walkable surface to build on.");
+            return nullptr;
+        }
+    }
     config.cs = settings.voxelSize;
     const float width = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
     config.cs = std::max(config.cs, width / kMaxCellsPerSide);

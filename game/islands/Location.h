@@ -8,6 +8,7 @@
 #include <utility>
 
 class Collider;
+class LocationBotPoints;
 
 // An island: its trigger volume, title and the points the boat shop and the labels use.
 class Location : public Behaviour
@@ -26,6 +27,7 @@ public:
     int LocationID = 0;
     Ref<::Collider> Collider;
     Ref<Transform> BoatSpawnPoint;
+    Ref<LocationBotPoints> BotPoints;
     // The least and the most bot fishermen on the island.
     std::pair<int, int> BotCount{0, 0};
 

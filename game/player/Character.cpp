@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/bots/NpcController.h"
 #include "kit/player/HumanoidCore.h"
 
 void Character::Awake()
@@ -19,6 +20,8 @@ void Character::ControllerSetActive(bool value)
         _rb->isKinematic = !value;
     if (_isPlayer)
         return;
+    if (auto* controller = GetComponent<NpcController>())
+        controller->SetEnabled(value);
     if (auto* agent = GetComponentInChildren<NavMeshAgent>())
         agent->SetEnabled(value);
 }

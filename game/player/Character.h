@@ -19,7 +19,8 @@ public:
 
     void Awake() override;
 
-    // The core and its body: on, or off with the body kinematic; a non-player's navigation agent too.
+    // The core and its body: on, or off with the body kinematic; a non-player's NpcController and
+    // navigation agent too.
     void ControllerSetActive(bool value);
 
     bool IsPlayer() const { return _isPlayer; }

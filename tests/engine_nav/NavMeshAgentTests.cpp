@@ -1,6 +1,10 @@
 #include "tests/engine_nav/NavFixture.h"
 
 #include "engine/math/Quaternion.h"
+#include "engine/physics/MeshCollider.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <vector>
 
@@ -171,3 +175,25 @@ TEST_F(NavMeshAgentTest, TheSameWalkTwiceTakesTheSamePositions)
     ExpectOnSpot(first.back(), {5, 0, 0});
 }
 } // namespace
+
+TEST_F(NavMeshAgentTest, KeepsToTheSurfaceOverARidgeBetweenItsCorners)
+{
+    // A gable across the floor, 1.5 high in the middle; the path runs straight over it.
+    GameObject& ridge = GameObject::Create("Ridge", nullptr);
+    ridge.SetLayer(kGroundLayer);
+    ridge.AddComponent<MeshCollider>().SetMesh(
+        {{-5, 0, -4}, {0, 1.5f, -4}, {5, 0, -4}, {-5, 0, 4}, {0, 1.5f, 4}, {5, 0, 4}},
+        {0, 3, 4, 0, 4, 1, 1, 4, 5, 1, 5, 2});
+    NavMesh::Build(LayerMask::GetMask({"Ground"}));
+    NavMeshAgent& agent = Agent({-8, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({8, 0, 0}));
+    float highest = 0.0f;
+    for (int frame = 0; frame < 600 && agent.remainingDistance() > 0; ++frame) {
+        Step();
+        const Vector3 at = agent.transform().position();
+        if (std::fabs(at.x) < 0.1f)
+            highest = std::max(highest, at.y);
+    }
+    EXPECT_NEAR(highest, 1.5f, 0.15f);
+    EXPECT_NEAR(agent.transform().position().x, 8.0f, 0.05f);
+}

@@ -202,3 +202,37 @@ TEST_F(NavMeshTest, UnreachableTargetsGivePartialOrInvalidPaths)
     EXPECT_NEAR(partial.corners.back().x, 9.5f, 0.2f);
 }
 } // namespace
+
+TEST_F(NavMeshTest, BuildVolumeLeavesOutWhatLiesOutsideIt)
+{
+    Floor();
+    // A seabed below and beside the floor, under the volume's bottom.
+    Box("Seabed", {0, -3.5f, 0}, {60, 1, 60});
+    NavMeshBuildSettings settings;
+    settings.volume = Bounds({0, 4, 0}, {40, 10, 40});
+    NavMesh::Build(LayerMask::GetMask({"Ground"}), settings);
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({20, -3, 0}, hit, 100, NavMesh::AllAreas));
+    ExpectOnSpot(hit.position, {9.5f, 0, 0});
+    NavMeshPath path;
+    EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {15, -3, 0}, NavMesh::AllAreas, path));
+
+    settings.volume = Bounds({0, 50, 0}, {40, 10, 40});
+    NavMesh::Build(LayerMask::GetMask({"Ground"}), settings);
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 100, NavMesh::AllAreas));
+}
+
+TEST_F(NavMeshTest, SurfaceBuildsOnceTheSceneIsAwake)
+{
+    GameObject& surfaceObject = GameObject::Create("Surface", nullptr);
+    auto& surface = surfaceObject.AddComponent<NavMeshSurface>();
+    surface.layerMask = LayerMask::GetMask({"Ground"});
+    surface.settings.volume = Bounds({0, 4, 0}, {40, 10, 40});
+    // Made after the surface, in the same frame, and outside the volume.
+    Floor();
+    Box("Seabed", {0, -3.5f, 0}, {60, 1, 60});
+    Step();
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({20, -3, 0}, hit, 100, NavMesh::AllAreas));
+    ExpectOnSpot(hit.position, {9.5f, 0, 0});
+}

@@ -29,18 +29,6 @@ protected:
     static constexpr float kLookoutX = -10.0f;
     static constexpr float kLookoutZ = 6.0f;
 
-    // Stands the player on the ground at (x, z), facing east. Taken out of the water at once, it
-    // would otherwise swim on until it next sees water.
-    void PlaceAt(float x, float z)
-    {
-        Core().isSwimming = false;
-        RaycastHit hit;
-        Physics::Raycast({x, 20, z}, Vector3::down(), hit, 40.0f, LayerMask::GetMask({"Default", "Ground"}));
-        Transform& model = Core().playerAnimator->transform();
-        model.SetPosition(hit.point);
-        Core().rb->SetVelocity(Vector3::zero());
-        Step(90);
-    }
     State Ragdoll() const { return Core().ragdollHelper->state; }
     const Transform& Bone(HumanBodyBones bone) const
     {

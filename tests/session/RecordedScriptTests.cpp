@@ -27,11 +27,11 @@ struct Recorded
     int frames;
 };
 
-constexpr Recorded kCatch{"catch-a-fish.json", 2, 40 * 60};
+constexpr Recorded kCatch{"catch-a-fish.json", 3, 40 * 60};
 // The catch above, then: the rod put away, a rod bought at the first stand, the fish sold at the
 // trader, a boat bought and launched at the seller, boarded from the jetty and driven to Pine Isle,
 // and got out of there.
-constexpr Recorded kMainRoad{"main-road.json", 2, 90 * 60};
+constexpr Recorded kMainRoad{"main-road.json", 3, 90 * 60};
 
 std::filesystem::path ScriptPath(const Recorded& script)
 {

@@ -5,6 +5,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIManager.h"
@@ -63,6 +66,19 @@ protected:
         Vector3 offset = Camera::main()->transform().position() - Body();
         offset.y = 0.0f;
         return offset.magnitude();
+    }
+
+    // Stands the player on the ground at (x, z), facing east. Taken out of the water at once, it
+    // would otherwise swim on until it next sees water.
+    void PlaceAt(float x, float z)
+    {
+        Core().isSwimming = false;
+        RaycastHit hit;
+        Physics::Raycast({x, 20, z}, Vector3::down(), hit, 40.0f, LayerMask::GetMask({"Default", "Ground"}));
+        Transform& model = Core().playerAnimator->transform();
+        model.SetPosition(hit.point);
+        Core().rb->SetVelocity(Vector3::zero());
+        Step(90);
     }
 
     void Walk(KeyCode key, float seconds)
