@@ -1,7 +1,8 @@
 // One headless frame of the game's world: the scene as it plays (islands, the player's humanoid, the
 // canvas), then the same with ten more animated humanoids walking on Sunny Bay, and with ten whole
 // humanoids of the character kit (core, ragdoll, foot IK, footsteps) standing or lying in the
-// ragdoll at once. Each is also given as a share of the 16.7 ms a frame has at 60 frames per second.
+// ragdoll at once, and the player on Sunny Bay without and with its bot fishermen. Each is also
+// given as a share of the 16.7 ms a frame has at 60 frames per second.
 #include "content/GameContent.h"
 #include "content/player/HumanoidBody.h"
 #include "content/player/HumanoidModel.h"
@@ -10,9 +11,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/bots/BotController.h"
+#include "game/bots/BotManager.h"
 #include "game/configs/ConfigAssets.h"
+#include "game/islands/Location.h"
+#include "game/islands/LocationManager.h"
 #include "kit/player/HumanoidCore.h"
+#include "kit/player/PlayerController.h"
 #include "kit/player/RagdollHelper.h"
 
 #include <benchmark/benchmark.h>
@@ -102,6 +109,31 @@ void WorldWithHumanoids(benchmark::State& state)
     Measure(state, engine);
 }
 BENCHMARK(WorldWithHumanoids)->Arg(0)->Arg(1)->ArgName("ragdolled")->Unit(benchmark::kMicrosecond);
+
+// The player standing on Sunny Bay's west side, with as many bot fishermen shown as asked, after
+// half a minute in which they have spread to walk, stand and fish.
+void WorldWithBots(benchmark::State& state)
+{
+    Engine engine;
+    BootWorld(engine);
+    const int wanted = static_cast<int>(state.range(0));
+    Location& sunnyBay = *LocationManager::Instance()->Locations().front();
+    sunnyBay.BotCount = {wanted, wanted};
+    HumanoidCore& player = *Gaitwerk::Player::PlayerController::Instance()->humanoidCore;
+    player.isSwimming = false;
+    player.playerAnimator->transform().SetPosition({-11.0f, 1.0f, 0.0f});
+    player.rb->SetVelocity(Vector3::zero());
+    for (int i = 0; i < 30 * 60; ++i)
+        engine.Step(kFrameSeconds);
+    int shown = 0;
+    for (const BotManager* manager : engine.FindObjectsOfType<BotManager>(true))
+        for (const Ref<BotController>& bot : manager->Bots())
+            shown += bot && bot->gameObject().activeInHierarchy() ? 1 : 0;
+    if (shown != wanted)
+        state.SkipWithError("the bots shown are not the number measured");
+    Measure(state, engine);
+}
+BENCHMARK(WorldWithBots)->Arg(0)->Arg(4)->ArgName("bots")->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -29,8 +29,8 @@ constexpr const char* kController = "bot.json";
 constexpr float kWalkSpeed = 1.8f;
 constexpr float kTurnSpeed = 360.0f;
 constexpr float kAcceleration = 6.0f;
-// Half the player's float, which is larger than life so that it shows far out.
-constexpr float kBobberHeight = RodModels::kFloatHeight * 0.5f;
+// Smaller than the player's float, which is larger than life so that it shows far out.
+constexpr float kBobberHeight = RodModels::kFloatHeight * 0.75f;
 
 struct BotLook
 {

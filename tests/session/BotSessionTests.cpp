@@ -1,13 +1,23 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/gl/FrameCapture.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/gl/PngFile.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotManager.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
+#include "kit/camera/CameraCore.h"
 #include "tests/session/WorldSessionFixture.h"
 #include "tests/support/TempFolder.h"
 
+#include <cmath>
+#include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,6 +98,72 @@ TEST_F(BotSessionTest, LeavingTheIslandHidesEveryBot)
     PlaceAt(kOutAtSeaX, 0.0f);
     EXPECT_FALSE(LocationManager::Instance()->IsPlayerInsideLocation());
     EXPECT_TRUE(Shown().empty());
+}
+
+// Sunny Bay's bots drawn offscreen, one of them fishing in front of the camera; the picture is left
+// as stage-shots/1280x720/bots.png.
+class BotShotTest : public BotSessionTest
+{
+protected:
+    void SetUp() override
+    {
+        context = OffscreenContext::Create(kWidth, kHeight);
+        if (!context)
+            GTEST_SKIP() << "EGL cannot make an offscreen OpenGL context on this machine";
+        Screen::SetResolution(kWidth, kHeight);
+        GLRenderer::Get().Attach();
+    }
+    void TearDown() override
+    {
+        BotSessionTest::TearDown();
+        context.reset();
+    }
+
+    // The camera behind the player, looking along `direction` a little downward.
+    static void LookAlong(const Vector3& direction)
+    {
+        // The orbit rig's own turn: its start yaw of 180 looks east.
+        constexpr float kRigYaw = -90.0f;
+        constexpr float kPitch = 12.0f;
+        const float yaw = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
+        Gaitwerk::Camera::CameraCore::Instance()->SetCameraXZ(yaw - kRigYaw, kPitch);
+    }
+
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+    std::unique_ptr<OffscreenContext> context;
+};
+
+TEST_F(BotShotTest, FishingBotStandsOnTheSandWithItsFloatOnTheWaterInView)
+{
+    PlaceAt(kSunnyBayWestX, 0.0f);
+    BotController* angler = nullptr;
+    for (int frame = 0; frame < 90 * 60 && angler == nullptr; ++frame) {
+        Step();
+        for (BotController* bot : Shown())
+            if (bot->CurrentState() == State::fishing && FloatIsOut(*bot))
+                angler = bot;
+    }
+    ASSERT_NE(angler, nullptr) << "no bot fished within a minute and a half";
+    // Inland and aside of the angler, looking past it at its float.
+    const Vector3 spot = angler->_bobber->transform().position();
+    const Vector3 at = angler->transform().position();
+    const Vector3 out = Vector3(spot.x - at.x, 0.0f, spot.z - at.z).normalized();
+    const Vector3 stand = at - out * 3.0f + Vector3::Cross(Vector3::up(), out) * 3.5f;
+    PlaceAt(stand.x, stand.z);
+    LookAlong((at + spot) * 0.5f - Body());
+    Step(60);
+    ASSERT_EQ(angler->CurrentState(), State::fishing) << "still fishing when the picture is taken";
+
+    const Vector3 seen = Camera::main()->WorldToViewportPoint(spot);
+    EXPECT_GT(seen.z, 0.0f) << "in front of the camera";
+    EXPECT_GT(seen.x, 0.05f);
+    EXPECT_LT(seen.x, 0.95f);
+    EXPECT_GT(seen.y, 0.2f) << "above the toolbar";
+    EXPECT_LT(seen.y, 0.95f);
+    const std::filesystem::path folder = std::filesystem::current_path() / "stage-shots" / "1280x720";
+    std::filesystem::create_directories(folder);
+    PngFile::Write((folder / "bots.png").string(), FrameCapture::ReadPixels(kWidth, kHeight));
 }
 
 TEST(BotReportTest, ReportNamesTheShownBotsAndTheirStates)
