@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,8 @@
 #include "game/bots/LocationBotPoints.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
+
+#include <algorithm>
 
 namespace {
 constexpr float kHoldingMinSeconds = 5.0f;
@@ -39,6 +42,9 @@ constexpr float kNavmeshSearchDistance = 999.0f;
 // Remaining path this short, with the target still further than the arrival distance, is a walk
 // that ended where its path did (a partial path to a target it cannot reach).
 constexpr float kPathEndTolerance = 0.05f;
+// Bots sent to a hold point that another bot holds stand beside it, on a ring this far out.
+constexpr float kStandApart = 1.0f;
+constexpr int kSpotsAround = 6;
 constexpr int kNameMin = 1000;
 constexpr int kNameMaxExclusive = 10000;
 } // namespace
@@ -244,9 +250,31 @@ void BotController::MoveTo(State state)
         Hold();
         return;
     }
-    const Vector3 point =
-        state == State::moveToFishPoint ? points->GetRandomPointOnBechLine() : points->GetRandomHoldPoint();
+    const Vector3 point = state == State::moveToFishPoint ? points->GetRandomPointOnBechLine()
+                                                          : FreeSpotNear(points->GetRandomHoldPoint());
     StartMove(PointToNavmesh(point));
+}
+
+Vector3 BotController::FreeSpotNear(const Vector3& point) const
+{
+    std::vector<Vector3> taken;
+    for (const BotController* other : Engine::Current().FindObjectsOfType<BotController>(false)) {
+        if (other == this)
+            continue;
+        taken.push_back(other->transform().position());
+        if (other->_currentState == State::moveToHoldPoint || other->_currentState == State::moveToFishPoint)
+            taken.push_back(other->_targetPosition);
+    }
+    const auto isTaken = [&taken](const Vector3& spot) {
+        return std::any_of(taken.begin(), taken.end(), [&spot](const Vector3& other) {
+            return Vector3::Distance({spot.x, 0.0f, spot.z}, {other.x, 0.0f, other.z}) < kStandApart * 0.9f;
+        });
+    };
+    Vector3 spot = point;
+    for (int i = 0; i < kSpotsAround && isTaken(spot); ++i)
+        spot = point + Quaternion::Euler(0.0f, 360.0f / kSpotsAround * static_cast<float>(i), 0.0f) *
+                           Vector3::forward() * kStandApart;
+    return spot;
 }
 
 void BotController::StartMove(const Vector3& point)

@@ -57,6 +57,8 @@ private:
     void StartFishing();
     std::optional<Vector3> FindWaterSpot() const;
     void MoveTo(State state);
+    // The point, or a spot on a ring about it when another bot stands there or walks there.
+    Vector3 FreeSpotNear(const Vector3& point) const;
     void StartMove(const Vector3& point);
     void PathMoving();
     // The walk is over: at the target, within the early stop of it, or where the path ended.

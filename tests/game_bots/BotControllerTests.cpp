@@ -118,6 +118,19 @@ TEST_F(BotControllerTest, NextStateAfterAWalkIsFixedAndFishingHalfTheTimeFishesA
     EXPECT_LT(Flat(bot.transform().position(), kTrader), BotController::kArrivalDistance);
 }
 
+TEST_F(BotControllerTest, BotsSentToTheSameHoldPointStandApart)
+{
+    BotController& first = MakeBot({-12, 0, 0});
+    Show(first, {kToHold, 0, kWalkOn, 1.0});
+    BotController& second = MakeBot({-12, 0, 3});
+    Show(second, {kToHold, 0, kWalkOn, 1.0});
+    ASSERT_TRUE(StepUntil(first, State::holding, 5));
+    ASSERT_TRUE(StepUntil(second, State::holding, 5));
+    EXPECT_LT(Flat(first.transform().position(), kTrader), BotController::kArrivalDistance);
+    EXPECT_GT(Flat(first.transform().position(), second.transform().position()), 0.85f);
+    EXPECT_LT(Flat(second.transform().position(), kTrader), 1.2f) << "beside the trader's point";
+}
+
 TEST_F(BotControllerTest, NoWaterWithinReachLogsTheBotAndStandsInstead)
 {
     SetBeach({{0, 0, -1}, {0, 0, 1}});
