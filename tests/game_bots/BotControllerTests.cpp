@@ -1,3 +1,4 @@
+#include "engine/math/Mathf.h"
 #include "tests/game_bots/BotWorld.h"
 
 #include <algorithm>
@@ -74,6 +75,20 @@ TEST_F(BotControllerTest, WalkToTheBeachEndsInFishingWithTheFloatOnTheWaterAhead
     Step(5 * 60);
     EXPECT_EQ(bot.CurrentState(), State::holding);
     EXPECT_FALSE(RodIsOut(bot));
+}
+
+TEST_F(BotControllerTest, SpotSearchStartsAtTheFacingPlusTheOffsetAndTurnsOnIn30DegreeSteps)
+{
+    BotController& bot = MakeBot({8, 0, 0});
+    // Facing east on arrival at (18, 0, 0), offset +90: the search starts south, over the floor,
+    // and turns through west and north to 30 degrees east of north, the first ray over the sea.
+    Show(bot, {kToBeach, kBeachMiddle[0], kBeachMiddle[1], kWalkOn, 0.0, 1.0, 0.0, 0.0});
+    ASSERT_TRUE(StepUntil(bot, State::fishing, 10));
+    Step(40);
+    ASSERT_TRUE(RodIsOut(bot));
+    const Vector3 spot = bot._bobber->transform().position();
+    EXPECT_NEAR(spot.x, 18.0f + 5.0f * std::sin(30.0f * Mathf::Deg2Rad), 0.2f);
+    EXPECT_NEAR(spot.z, 5.0f * std::cos(30.0f * Mathf::Deg2Rad), 0.2f);
 }
 
 TEST_F(BotControllerTest, EarlyStopDrawEndsTheWalkWithinTenAndStandsEvenOnTheWayToTheBeach)

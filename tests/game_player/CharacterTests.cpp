@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/bots/NpcController.h"
 #include "game/player/Character.h"
 #include "kit/player/HumanoidCore.h"
 #include "tests/support/GameFixture.h"
@@ -9,7 +10,8 @@ namespace {
 class CharacterTest : public GameFixture
 {
 protected:
-    // A character with its core, body and a navigation agent on a child, as bots carry one.
+    // A character with its core, body, a non-player controller and a navigation agent on a child, as
+    // bots carry them.
     Character& Make(const std::string& name, bool isPlayer)
     {
         GameObject& object = GameObject::Create(name);
@@ -19,6 +21,7 @@ protected:
         character._humanoidCore = object.AddComponent<Gaitwerk::Player::HumanoidCore>();
         character._rb = object.AddComponent<Rigidbody>();
         GameObject::Create("Legs", &object.transform()).AddComponent<NavMeshAgent>();
+        object.AddComponent<NpcController>();
         object.SetActive(true);
         return character;
     }
@@ -53,11 +56,13 @@ TEST_F(CharacterTest, SwitchingTheControllerMovesTheCoreAndTheBodyAndABotsAgentB
         EXPECT_FALSE(character._humanoidCore->enabled()) << c.isPlayer;
         EXPECT_TRUE(character._rb->isKinematic) << c.isPlayer;
         EXPECT_EQ(Agent(character).enabled(), !c.agentFollows) << c.isPlayer;
+        EXPECT_EQ(character.GetComponent<NpcController>()->enabled(), !c.agentFollows) << c.isPlayer;
 
         character.ControllerSetActive(true);
         EXPECT_TRUE(character._humanoidCore->enabled()) << c.isPlayer;
         EXPECT_FALSE(character._rb->isKinematic) << c.isPlayer;
         EXPECT_TRUE(Agent(character).enabled()) << c.isPlayer;
+        EXPECT_TRUE(character.GetComponent<NpcController>()->enabled()) << c.isPlayer;
     }
 }
 } // namespace
