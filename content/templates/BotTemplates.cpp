@@ -4,8 +4,10 @@
 #include "content/player/PlayerBody.h"
 #include "content/player/PlayerRig.h"
 #include "content/player/RodModels.h"
+#include "content/player/StandOnGround.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Template.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/LineRenderer.h"
@@ -113,6 +115,7 @@ BotSkin& BuildSkin(Transform& bot, int index, const RodIds& rods, const std::fil
     Dress(figure, kLooks[static_cast<size_t>(index) % kLooks.size()]);
     const Animator& animator = figure.AddAnimator(object, kController);
     auto& skin = object.AddComponent<BotSkin>();
+    object.AddComponent<StandOnGround>().groundLayers = LayerMask::GetMask({"Default", "Ground"});
 
     BotRods& back = BuildRods("BackRods", Bone(animator, HumanBodyBones::Chest, object.transform()), rods,
                               Vector3::zero(), PlayerRig::kBackRodTurn);

@@ -8,7 +8,8 @@ class RodConfig;
 //
 //   Bot                          NavMeshAgent, BotController, Character (not the player), NpcController
 //   Bot/Skin <n>                 one look each: BotSkin and the humanoid figure in its own colours, with
-//                                a SkinItem per clothing look, playing the bot controller (bot.json)
+//                                a SkinItem per clothing look, playing the bot controller (bot.json),
+//                                its feet on the ground under the agent (StandOnGround)
 //   Bot/Skin <n>/.../Chest/BackRods       BotRods: one rod model per rod of the table, on the back
 //   Bot/Skin <n>/.../RightHand/HandRods   BotRods: the same rods in the fist, with the tip the line
 //                                         leaves from

@@ -9,6 +9,7 @@
 #include "engine/render/gl/PngFile.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotManager.h"
+#include "game/bots/BotSkin.h"
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
 #include "kit/camera/CameraCore.h"
@@ -48,6 +49,21 @@ protected:
             return 1.0f;
         return hit.distance;
     }
+    // How far the shown look's feet stand above (or below) the ground right under them.
+    static float FeetOffGround(const BotController& bot)
+    {
+        for (const Ref<BotSkin>& skin : bot._skins) {
+            if (!skin->gameObject().activeSelf())
+                continue;
+            const Vector3 feet = skin->transform().position();
+            RaycastHit hit;
+            if (!Physics::Raycast(feet + Vector3::up(), Vector3::down(), hit, 2.0f,
+                                  LayerMask::GetMask({"Default", "Ground"}), QueryTriggerInteraction::Ignore))
+                return 1.0f;
+            return std::fabs(feet.y - hit.point.y);
+        }
+        return 1.0f;
+    }
     static bool FloatIsOut(const BotController& bot)
     {
         return bot._bobber && bot._bobber->activeInHierarchy();
@@ -82,6 +98,8 @@ TEST_F(BotSessionTest, EnteringSunnyBayShowsBotsOnTheMeshThatWalkAndFishWithinAM
                     << "the float lies on the water";
             }
             EXPECT_LT(OffTheMesh(*bot), 0.05f)
+                << bot->name() << " at " << bot->transform().position().ToString();
+            EXPECT_LT(FeetOffGround(*bot), 0.01f)
                 << bot->name() << " at " << bot->transform().position().ToString();
         }
     }
