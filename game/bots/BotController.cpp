@@ -45,6 +45,13 @@ constexpr float kPathEndTolerance = 0.05f;
 // Bots sent to a hold point that another bot holds stand beside it, on a ring this far out.
 constexpr float kStandApart = 1.0f;
 constexpr int kSpotsAround = 6;
+// Rolls out of 100: a fishing bot fishes again below 50; otherwise it walks to the beach below 50,
+// to a hold point below 80 and else stands; a walk ends early below 20.
+constexpr int kRolls = 100;
+constexpr int kFishAgainBelow = 50;
+constexpr int kToBeachBelow = 50;
+constexpr int kToHoldBelow = 80;
+constexpr int kStopEarlyBelow = 20;
 constexpr int kNameMin = 1000;
 constexpr int kNameMaxExclusive = 10000;
 } // namespace
@@ -125,10 +132,14 @@ void BotController::SetFishing(bool isActive)
     if (_lineRenderer) {
         _lineRenderer->SetPosition(0, _fishingPoint);
         // At once, so the line never shows a stale end until the next physics step.
-        if (const Transform* end =
-                _currentSkin && _currentSkin->HandRods ? _currentSkin->HandRods->End() : nullptr)
-            _lineRenderer->SetPosition(1, end->position());
+        if (const Transform* tip = RodTip())
+            _lineRenderer->SetPosition(1, tip->position());
     }
+}
+
+const Transform* BotController::RodTip() const
+{
+    return _currentSkin && _currentSkin->HandRods ? _currentSkin->HandRods->End() : nullptr;
 }
 
 void BotController::FixedUpdate()
@@ -136,8 +147,8 @@ void BotController::FixedUpdate()
     const float step = Time::fixedDeltaTime();
     switch (_currentState) {
     case State::fishing:
-        if (_lineRenderer && _currentSkin && _currentSkin->HandRods && _currentSkin->HandRods->End())
-            _lineRenderer->SetPosition(1, _currentSkin->HandRods->End()->position());
+        if (const Transform* tip = RodTip(); tip != nullptr && _lineRenderer)
+            _lineRenderer->SetPosition(1, tip->position());
         _fishingTimer -= step;
         if (_fishingTimer <= 0.0f)
             GenerateRandomState();
@@ -162,16 +173,16 @@ BotController::State BotController::GetNextState() const
     case State::moveToFishPoint:
         return State::fishing;
     case State::fishing:
-        if (Random::Range(0, 100) < 50)
+        if (Random::Range(0, kRolls) < kFishAgainBelow)
             return State::fishing;
         [[fallthrough]];
     case State::holding:
         break;
     }
-    const int roll = Random::Range(0, 100);
-    if (roll < 50)
+    const int roll = Random::Range(0, kRolls);
+    if (roll < kToBeachBelow)
         return State::moveToFishPoint;
-    if (roll < 80)
+    if (roll < kToHoldBelow)
         return State::moveToHoldPoint;
     return State::holding;
 }
@@ -288,7 +299,7 @@ void BotController::StartMove(const Vector3& point)
     _agent->isStopped = false;
     if (_animator)
         _animator->SetInteger("move", 1);
-    _stopWhenMoving = Random::Range(0, 100) < 20;
+    _stopWhenMoving = Random::Range(0, kRolls) < kStopEarlyBelow;
     if (_stopWhenMoving)
         _currentState = State::moveToHoldPoint;
 }

@@ -51,6 +51,8 @@ public:
 private:
     void ChooseSkin();
     void SetFishing(bool isActive);
+    // The hand rods' tip, where the line leaves; none without a look.
+    const Transform* RodTip() const;
     State GetNextState() const;
     void GenerateRandomState();
     void Hold();

@@ -5,6 +5,13 @@
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 
+namespace {
+// Rolls out of 100: the trader's point below 50, the rod seller's below 80, else the boat seller's.
+constexpr int kRolls = 100;
+constexpr int kTraderBelow = 50;
+constexpr int kRodSellerBelow = 80;
+} // namespace
+
 Vector3 LocationBotPoints::GetRandomPointOnBechLine() const
 {
     const int count = BeachPointsParent ? BeachPointsParent->childCount() : 0;
@@ -21,10 +28,10 @@ Vector3 LocationBotPoints::GetRandomPointOnBechLine() const
 
 Vector3 LocationBotPoints::GetRandomHoldPoint() const
 {
-    const int roll = Random::Range(0, 100);
-    if (roll < 50)
+    const int roll = Random::Range(0, kRolls);
+    if (roll < kTraderBelow)
         return PositionOf(TraiderPoint);
-    if (roll < 80)
+    if (roll < kRodSellerBelow)
         return PositionOf(RodsSellerPoint);
     return PositionOf(BoatSellerPoint);
 }
