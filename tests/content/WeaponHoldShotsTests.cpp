@@ -12,6 +12,7 @@
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "kit/camera/CameraCore.h"
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/HumanoidInventory.h"
 #include "kit/weapon/WeaponBase.h"
@@ -98,17 +99,36 @@ protected:
         return weapon;
     }
 
-    void Shoot(const std::string& name, const Vector3& cameraAt)
+    void Shoot(const std::string& name, const Vector3& cameraAt, const Vector3& lookAt = {0, 1.25f, 0.3f})
     {
         GameObject& view = GameObject::Create("Main Camera");
         view.SetTag("MainCamera");
         view.transform().SetPosition(cameraAt);
-        view.transform().LookAt({0, 1.25f, 0.3f});
+        view.transform().LookAt(lookAt);
         view.AddComponent<Camera>().fieldOfView = 40.0f;
         Step();
         EXPECT_TRUE(FrameCapture::WritePng((folder / (name + ".png")).string()));
         Object::Destroy(view);
         Step();
+    }
+
+    // A grey wall across the line of fire, and the orbit camera that aims the shots over the
+    // holder's right shoulder.
+    static void Range(float wallDistance)
+    {
+        GameObject& wall = GameObject::Create("Wall");
+        wall.transform().SetPosition({0, 1.5f, wallDistance});
+        wall.transform().SetLocalScale({6, 3, 0.3f});
+        wall.AddComponent<BoxCollider>();
+        wall.AddComponent<MeshFilter>().mesh = PrimitiveMesh::Get(PrimitiveType::Cube);
+        auto material = std::make_shared<Material>();
+        material->color = {0.7f, 0.7f, 0.68f, 1.0f};
+        wall.AddComponent<MeshRenderer>().materials.push_back(material);
+        GameObject& rig = GameObject::Create("Camera Rig");
+        auto& orbit = rig.AddComponent<Gaitwerk::Camera::CameraCore>();
+        GameObject& view = GameObject::Create("View", &rig.transform());
+        view.transform().SetPosition({0.35f, 1.45f, -1.5f});
+        orbit.cameraObject = view;
     }
 
     // Distance of a hand's wrist from the weapon's grip for it.
@@ -155,6 +175,27 @@ TEST_F(WeaponHoldShotsTest, EachWeaponCarriedIsDrawn)
         // Hanging low, the carrying presets ask a little more than the arm's length.
         EXPECT_LT(Reach(HumanBodyBones::RightHand, *weapon.rightHand), 0.15f) << weapon.weapon;
     }
+}
+
+TEST_F(WeaponHoldShotsTest, ShotsFlashAtTheMuzzleAndLeaveHolesAndTheRocketBlows)
+{
+    Fresh();
+    Range(5.0f);
+    const WeaponBase& rifle = Hold(WeaponTemplates::kRifle, true);
+    for (int shot = 0; shot < 4; ++shot) {
+        core->UseWeapon();
+        Step(static_cast<int>(rifle.fireRate * 60.0f) + 1);
+    }
+    core->UseWeapon();
+    Step(2);
+    Shoot("rifle-firing", {1.4f, 1.9f, -2.2f}, {0.2f, 1.3f, 3.0f});
+
+    Fresh();
+    Range(9.0f);
+    Hold(WeaponTemplates::kRpg, true);
+    core->UseWeapon();
+    Step(12);
+    Shoot("rpg-blast", {3.0f, 2.2f, -2.0f}, {0.2f, 1.4f, 6.0f});
 }
 
 } // namespace
