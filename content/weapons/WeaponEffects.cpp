@@ -11,57 +11,77 @@ namespace {
 // The effect's cloud and sound last this long; then it goes.
 constexpr float kExplosionSeconds = 3.0f;
 
-// A system that stays silent until played, and emits once.
-ParticleSystem& Burst(const std::string& name, Transform& parent, int count, float seconds)
+// How one kind of particle looks over its life.
+struct Look
+{
+    ParticleSystem::Range lifetime;
+    ParticleSystem::Range speed;
+    ParticleSystem::Range size;
+    Color birth;
+    Color death;
+    float sizeAtDeath = 1.0f;
+    // Times the scene's gravity; below 0 it rises.
+    float gravity = 0.0f;
+};
+
+void Apply(ParticleSystem& system, const Look& look)
+{
+    system.startLifetime = look.lifetime;
+    system.startSpeed = look.speed;
+    system.startSize = look.size;
+    system.startColor = look.birth;
+    system.colorAtDeath = look.death;
+    system.sizeAtDeath = look.sizeAtDeath;
+    system.gravityModifier = look.gravity;
+}
+
+// A system that stays silent until played, and emits `count` at once from a cone `angle` wide.
+ParticleSystem& Burst(const std::string& name, Transform& parent, int count, float angle, const Look& look)
 {
     GameObject& object = GameObject::Create(name, &parent);
     auto& system = object.AddComponent<ParticleSystem>();
     system.playOnAwake = false;
     system.loop = false;
-    system.duration = seconds;
+    system.duration = look.lifetime.max;
     system.rateOverTime = 0.0f;
     system.bursts = {{0.0f, count}};
+    system.angle = angle;
+    Apply(system, look);
     return system;
 }
 } // namespace
 
 ParticleSystem& WeaponEffects::MuzzleFlash(Transform& barrel)
 {
-    ParticleSystem& flash = Burst("MuzzleFlash", barrel, 14, 0.1f);
-    flash.startLifetime = {0.04f, 0.08f};
-    flash.startSpeed = {1.5f, 3.5f};
-    flash.startSize = {0.05f, 0.12f};
-    flash.angle = 18.0f;
-    flash.startColor = {1.0f, 0.85f, 0.4f, 1.0f};
-    flash.colorAtDeath = {1.0f, 0.4f, 0.1f, 0.0f};
-    flash.sizeAtDeath = 0.3f;
-    return flash;
+    return Burst("MuzzleFlash", barrel, 14, 18.0f,
+                 {.lifetime = {0.04f, 0.08f},
+                  .speed = {1.5f, 3.5f},
+                  .size = {0.05f, 0.12f},
+                  .birth = {1.0f, 0.85f, 0.4f, 1.0f},
+                  .death = {1.0f, 0.4f, 0.1f, 0.0f},
+                  .sizeAtDeath = 0.3f});
 }
 
 ParticleSystem& WeaponEffects::MuzzleSmoke(Transform& barrel)
 {
-    ParticleSystem& smoke = Burst("MuzzleSmoke", barrel, 6, 0.5f);
-    smoke.startLifetime = {0.5f, 0.9f};
-    smoke.startSpeed = {0.2f, 0.6f};
-    smoke.startSize = {0.04f, 0.07f};
-    smoke.angle = 30.0f;
-    smoke.gravityModifier = -0.03f;
-    smoke.startColor = {0.75f, 0.75f, 0.75f, 0.5f};
-    smoke.colorAtDeath = {0.8f, 0.8f, 0.8f, 0.0f};
-    smoke.sizeAtDeath = 4.0f;
-    return smoke;
+    return Burst("MuzzleSmoke", barrel, 6, 30.0f,
+                 {.lifetime = {0.5f, 0.9f},
+                  .speed = {0.2f, 0.6f},
+                  .size = {0.04f, 0.07f},
+                  .birth = {0.75f, 0.75f, 0.75f, 0.5f},
+                  .death = {0.8f, 0.8f, 0.8f, 0.0f},
+                  .sizeAtDeath = 4.0f,
+                  .gravity = -0.03f});
 }
 
 ParticleSystem& WeaponEffects::Tracer(Transform& barrel)
 {
-    ParticleSystem& tracer = Burst("Tracer", barrel, 1, 0.2f);
-    tracer.startLifetime = {0.12f, 0.12f};
-    tracer.startSpeed = {90.0f, 90.0f};
-    tracer.startSize = {0.03f, 0.03f};
-    tracer.angle = 0.0f;
-    tracer.startColor = {1.0f, 0.95f, 0.6f, 1.0f};
-    tracer.colorAtDeath = {1.0f, 0.8f, 0.4f, 0.3f};
-    return tracer;
+    return Burst("Tracer", barrel, 1, 0.0f,
+                 {.lifetime = {0.12f, 0.12f},
+                  .speed = {90.0f, 90.0f},
+                  .size = {0.03f, 0.03f},
+                  .birth = {1.0f, 0.95f, 0.6f, 1.0f},
+                  .death = {1.0f, 0.8f, 0.4f, 0.3f}});
 }
 
 ParticleSystem& WeaponEffects::RocketTrail(Transform& rocket, float seconds)
@@ -73,14 +93,14 @@ ParticleSystem& WeaponEffects::RocketTrail(Transform& rocket, float seconds)
     trail.loop = false;
     trail.duration = seconds;
     trail.rateOverTime = 80.0f;
-    trail.startLifetime = {0.6f, 1.2f};
-    trail.startSpeed = {0.5f, 1.5f};
-    trail.startSize = {0.08f, 0.14f};
     trail.angle = 10.0f;
-    trail.gravityModifier = -0.02f;
-    trail.startColor = {0.85f, 0.85f, 0.82f, 0.7f};
-    trail.colorAtDeath = {0.6f, 0.6f, 0.6f, 0.0f};
-    trail.sizeAtDeath = 5.0f;
+    Apply(trail, {.lifetime = {0.6f, 1.2f},
+                  .speed = {0.5f, 1.5f},
+                  .size = {0.08f, 0.14f},
+                  .birth = {0.85f, 0.85f, 0.82f, 0.7f},
+                  .death = {0.6f, 0.6f, 0.6f, 0.0f},
+                  .sizeAtDeath = 5.0f,
+                  .gravity = -0.02f});
     return trail;
 }
 
@@ -94,24 +114,24 @@ GameObject& WeaponEffects::Explosion()
     fire.bursts = {{0.0f, 70}};
     fire.shape = ParticleSystem::Shape::Sphere;
     fire.radius = 0.4f;
-    fire.startLifetime = {0.35f, 0.7f};
-    fire.startSpeed = {3.0f, 7.0f};
-    fire.startSize = {0.5f, 0.9f};
-    fire.startColor = {1.0f, 0.75f, 0.25f, 1.0f};
-    fire.colorAtDeath = {0.6f, 0.15f, 0.05f, 0.0f};
-    fire.sizeAtDeath = 2.5f;
+    Apply(fire, {.lifetime = {0.35f, 0.7f},
+                 .speed = {3.0f, 7.0f},
+                 .size = {0.5f, 0.9f},
+                 .birth = {1.0f, 0.75f, 0.25f, 1.0f},
+                 .death = {0.6f, 0.15f, 0.05f, 0.0f},
+                 .sizeAtDeath = 2.5f});
 
-    ParticleSystem& smoke = Burst("Smoke", root.transform(), 40, 0.3f);
+    ParticleSystem& smoke = Burst("Smoke", root.transform(), 40, 0.0f,
+                                  {.lifetime = {1.5f, 2.5f},
+                                   .speed = {0.8f, 2.0f},
+                                   .size = {0.8f, 1.4f},
+                                   .birth = {0.25f, 0.24f, 0.23f, 0.8f},
+                                   .death = {0.45f, 0.45f, 0.45f, 0.0f},
+                                   .sizeAtDeath = 3.0f,
+                                   .gravity = -0.05f});
     smoke.playOnAwake = true;
     smoke.shape = ParticleSystem::Shape::Sphere;
     smoke.radius = 0.8f;
-    smoke.startLifetime = {1.5f, 2.5f};
-    smoke.startSpeed = {0.8f, 2.0f};
-    smoke.startSize = {0.8f, 1.4f};
-    smoke.gravityModifier = -0.05f;
-    smoke.startColor = {0.25f, 0.24f, 0.23f, 0.8f};
-    smoke.colorAtDeath = {0.45f, 0.45f, 0.45f, 0.0f};
-    smoke.sizeAtDeath = 3.0f;
 
     auto& blast = root.AddComponent<AudioSource>();
     blast.clip = SynthesizedClips::Explosion();

@@ -65,17 +65,22 @@ protected:
         Screen::SetResolution(1280, 720);
     }
 
-    static void Ground()
+    static GameObject& Slab(const char* name, const Vector3& at, const Vector3& size, const Color& color)
     {
-        GameObject& slab = GameObject::Create("Ground");
-        slab.SetLayer(LayerMask::NameToLayer("Ground"));
-        slab.transform().SetPosition({0, -0.5f, 0});
-        slab.transform().SetLocalScale({20, 1, 20});
+        GameObject& slab = GameObject::Create(name);
+        slab.transform().SetPosition(at);
+        slab.transform().SetLocalScale(size);
         slab.AddComponent<BoxCollider>();
         slab.AddComponent<MeshFilter>().mesh = PrimitiveMesh::Get(PrimitiveType::Cube);
         auto material = std::make_shared<Material>();
-        material->color = {0.55f, 0.6f, 0.45f, 1.0f};
+        material->color = color;
         slab.AddComponent<MeshRenderer>().materials.push_back(material);
+        return slab;
+    }
+    static void Ground()
+    {
+        Slab("Ground", {0, -0.5f, 0}, {20, 1, 20}, {0.55f, 0.6f, 0.45f, 1.0f})
+            .SetLayer(LayerMask::NameToLayer("Ground"));
     }
 
     // Takes the weapon in as an inventory does and into the hands, aiming or not.
@@ -116,14 +121,7 @@ protected:
     // holder's right shoulder.
     static void Range(float wallDistance)
     {
-        GameObject& wall = GameObject::Create("Wall");
-        wall.transform().SetPosition({0, 1.5f, wallDistance});
-        wall.transform().SetLocalScale({6, 3, 0.3f});
-        wall.AddComponent<BoxCollider>();
-        wall.AddComponent<MeshFilter>().mesh = PrimitiveMesh::Get(PrimitiveType::Cube);
-        auto material = std::make_shared<Material>();
-        material->color = {0.7f, 0.7f, 0.68f, 1.0f};
-        wall.AddComponent<MeshRenderer>().materials.push_back(material);
+        Slab("Wall", {0, 1.5f, wallDistance}, {6, 3, 0.3f}, {0.7f, 0.7f, 0.68f, 1.0f});
         GameObject& rig = GameObject::Create("Camera Rig");
         auto& orbit = rig.AddComponent<Gaitwerk::Camera::CameraCore>();
         GameObject& view = GameObject::Create("View", &rig.transform());
