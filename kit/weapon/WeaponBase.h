@@ -106,10 +106,6 @@ public:
     // std::out_of_range for a value outside the enumeration.
     void UpdatePreset(const WeaponPresets& presets);
 
-    // Called by name after a delay.
-    void ShellEjection();
-    void FullMagAppear();
-
     // The holder; set when an inventory takes the weapon in.
     Ref<Player::HumanoidCore> humanoidCore;
     // Found when the weapon starts. The body and the collider are the weapon's own while it lies in
@@ -187,6 +183,9 @@ public:
     static constexpr Quaternion inventoryRot{0.5f, -0.35f, 0.0f, 1.0f};
 
 private:
+    // Called by name after a delay.
+    void ShellEjection();
+    void FullMagAppear();
     Routine ShootProgress();
     Routine ReloadProgress();
     Routine ShellEjectProgress();

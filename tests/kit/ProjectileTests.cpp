@@ -74,10 +74,13 @@ TEST_F(ProjectileTest, ExplosionDamagesByWholeMetresAndThrowsTheHumanoidsInRange
     Frames(30);
     Wall();
     Ref<GameObject> rocket = &Launch({0, 0.5f, 4.5f}).gameObject();
+    const Vector3 hipsBefore = humanoid.hips->position();
 
     Frames(30);
 
     EXPECT_FALSE(rocket);
+    // Thrown back, away from the blast ahead of it.
+    EXPECT_LT(humanoid.hips->position().z, hipsBefore.z - 0.1f);
     // 70 / 5 for a core 5.5 m away, once for its one body on the humanoid layer.
     EXPECT_EQ(near.GetHealth(), 86);
     EXPECT_TRUE(humanoid.ragdoll->ragdolled());
