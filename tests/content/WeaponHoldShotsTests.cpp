@@ -185,8 +185,12 @@ TEST_F(WeaponHoldShotsTest, ShotsFlashAtTheMuzzleAndLeaveHolesAndTheRocketBlows)
         Step(static_cast<int>(rifle.fireRate * 60.0f) + 1);
     }
     core->UseWeapon();
-    Step(2);
+    Step(1);
     Shoot("rifle-firing", {1.4f, 1.9f, -2.2f}, {0.2f, 1.3f, 3.0f});
+    Step(static_cast<int>(rifle.fireRate * 60.0f) + 1);
+    core->UseWeapon();
+    Step(1);
+    Shoot("rifle-muzzle", {1.2f, 1.4f, 1.2f}, rifle.barrel->position());
 
     Fresh();
     Range(9.0f);
