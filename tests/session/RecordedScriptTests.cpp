@@ -6,6 +6,7 @@
 #include "game/configs/ConfigAssets.h"
 #include "game/main/SaveManager.h"
 #include "tests/session/PullRecorder.h"
+#include "tests/support/StoredRecord.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +39,14 @@ std::filesystem::path ScriptPath(const Recorded& script)
     return std::filesystem::path(std::getenv("FISHING_SOURCE_DIR")) / "tests/session/scripts" / script.name;
 }
 
-nlohmann::json Play(const Recorded& script, const std::filesystem::path& dir)
+// Plays the script from `record`, stored in `dir` first.
+nlohmann::json Play(const Recorded& script, const std::filesystem::path& dir, const SaveData& record)
 {
+    StoredRecord::StoreIn(dir, record);
     if (std::getenv("FISHING_RECORD_SCRIPTS") != nullptr) {
         TempFolder scratch;
         const nlohmann::json recorded =
-            PullRecorder::Record(ScriptPath(script), script.seed, script.frames, scratch.path());
+            PullRecorder::Record(ScriptPath(script), script.seed, script.frames, scratch.path(), record);
         std::ofstream(ScriptPath(script)) << recorded.dump(1) << '\n';
     }
     GameOptions options = GameOptions::Parse(
@@ -73,18 +76,10 @@ std::vector<nlohmann::json> SentWith(const nlohmann::json& report, const std::st
     return sent;
 }
 
-void StoreRecord(const std::filesystem::path& dir, const SaveData& record)
-{
-    Engine engine;
-    ASSERT_TRUE(PlayerPrefs::OpenFile(dir / "prefs.sqlite"));
-    PlayerPrefs::SetString(SaveManager::kSaveKey, JsonUtility::ToJson(record));
-    PlayerPrefs::UseMemory();
-}
-
 TEST(RecordedScriptTest, HumanoidSwimsAshoreAndCatchesAFishAsTheReportAndRecordSay)
 {
     TempFolder dir;
-    const nlohmann::json report = Play(kCatch, dir.path());
+    const nlohmann::json report = Play(kCatch, dir.path(), StoredRecord::TutorialCompleted());
     ASSERT_EQ(report["fishes"].size(), 1u) << "if the game's draws changed, record the pulls again: "
                                               "scripts/record-session-scripts";
     EXPECT_TRUE(Sent(report, "island_come"));
@@ -109,9 +104,7 @@ TEST(RecordedScriptTest, MainRoadSellsBuysDrivesToPineIsleAndTheNextRunKeepsWhat
     TempFolder dir;
     SaveData savings;
     savings.money = 1000;
-    StoreRecord(dir.path(), savings);
-
-    const nlohmann::json report = Play(kMainRoad, dir.path());
+    const nlohmann::json report = Play(kMainRoad, dir.path(), StoredRecord::TutorialCompleted(savings));
 
     ASSERT_TRUE(Sent(report, "fishing_success")) << "if the game's draws changed, record the pulls again: "
                                                     "scripts/record-session-scripts";

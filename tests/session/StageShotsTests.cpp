@@ -36,6 +36,7 @@
 #include "kit/player/PlayerController.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PullPlayers.h"
+#include "tests/support/StoredRecord.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -148,6 +149,7 @@ protected:
         std::filesystem::create_directories(folder);
         GameContent::Install(*engine);
         Random::InitState(11);
+        StoredRecord::StoreNow(StoredRecord::TutorialCompleted());
         engine->Boot();
         Step(30);
     }
