@@ -73,6 +73,8 @@ PaletteUI& PaletteBuilder::Build(UIManager& manager, const GameObject& player,
     Button& open = Widgets::LabelButton("ColoursButton", root, Anchor::kTopRight, {-186, -40}, {124, 52},
                                         "Colours", Theme::kEntry);
     RectTransform& popup = PopupLayout::Popup("ColourPopup", root, {780, 420}, "Colours");
+    // Opaque: the island labels behind it would show through its title.
+    popup.GetComponent<Image>()->color.a = 1.0f;
     PaletteUI& picker = popup.gameObject().AddComponent<PaletteUI>();
 
     RectTransform& paletteRect = Widgets::Rect("Palette", popup, Anchor::kCentre, {-40, -20}, {340, 250});

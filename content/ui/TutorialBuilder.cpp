@@ -36,7 +36,7 @@ constexpr float kHintFinger = 44.0f;
 const Vector3 kOverStall{0.0f, 3.6f, 0.0f};
 // Where the player is served, on the ground in front of the counter.
 const Vector3 kServed{0.0f, 0.0f, -2.0f};
-constexpr float kGuideLineWidth = 0.12f;
+constexpr float kGuideLineWidth = 0.2f;
 const Color kGuideLine{1.0f, 0.85f, 0.25f, 1.0f};
 } // namespace
 
@@ -82,6 +82,8 @@ void TutorialBuilder::BuildMessage(TutorialManager& tutorial, RectTransform& roo
         follower._canvasGroup = finger.gameObject().AddComponent<CanvasGroup>();
         follower.SetWorldPoint(point);
     }
+    // Under everything else on the canvas: a popup the player opens covers it and its fingers.
+    rect.SetAsFirstSibling();
     rect.gameObject().SetActive(false);
     tutorial._message = message;
 }

@@ -79,10 +79,15 @@ std::shared_ptr<const Sprite> TutorialSprites::Spotlight()
 std::shared_ptr<const Sprite> TutorialSprites::Finger()
 {
     static const auto sprite = Draw("TutorialFinger", kFingerWidth, kFingerHeight, [](const Vector2& p) {
-        const float finger = Capsule(p, {48, 12}, {48, 76}, 11);
-        const float palm = RoundedBox(p, {54, 96}, {28, 26}, 12);
-        const float thumb = Capsule(p, {28, 84}, {16, 58}, 9);
-        const float distance = std::min({finger, palm, thumb});
+        // The index finger down from the fist, the thumb along its side and three curled fingers'
+        // knuckles across the fist's lower edge.
+        const float finger = Capsule(p, {40, 10}, {40, 70}, 10);
+        const float fist = RoundedBox(p, {56, 92}, {30, 24}, 12);
+        const float thumb = Capsule(p, {30, 96}, {24, 66}, 8);
+        float knuckles = 1e9f;
+        for (const float x : {56.0f, 70.0f, 82.0f})
+            knuckles = std::min(knuckles, Capsule(p, {x, 70}, {x, 84}, 7));
+        const float distance = std::min({finger, fist, thumb, knuckles});
         const float alpha = Mathf::Clamp01(0.5f - distance);
         const float grey = distance < -kOutlinePixels ? 1.0f : 0.08f;
         return Color{grey, grey, grey, alpha};
