@@ -1,11 +1,10 @@
 #include "content/ui/PaletteTexture.h"
 
+#include "content/ui/PngTexture.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Color32.h"
-#include "engine/render/gl/PngFile.h"
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -40,31 +39,11 @@ Color FromHsv(float hue, float saturation, float value)
 std::shared_ptr<Texture2D> PaletteTexture::Load(const std::filesystem::path& dataDir)
 {
     const std::filesystem::path file = dataDir / kFileName;
-    if (std::shared_ptr<Texture2D> texture = Read(file))
+    if (std::shared_ptr<Texture2D> texture = PngTexture::Read(file, "Palette"))
         return texture;
     Debug::LogWarning("The palette picture " + file.string() +
                       " is missing or cannot be read; the colour picker draws its own palette");
     return Generate();
-}
-
-std::shared_ptr<Texture2D> PaletteTexture::Read(const std::filesystem::path& file)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return nullptr;
-    const std::optional<RgbaImage> image = PngFile::Read(file.string());
-    if (!image || image->width <= 0 || image->height <= 0)
-        return nullptr;
-    auto texture = std::make_shared<Texture2D>(image->width, image->height);
-    texture->name = "Palette";
-    texture->wrapMode = Texture2D::WrapMode::Clamp;
-    std::vector<Color> pixels;
-    pixels.reserve(static_cast<size_t>(image->width) * static_cast<size_t>(image->height));
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x)
-            pixels.push_back(static_cast<Color>(image->GetPixel(x, y)));
-    texture->SetPixels(std::move(pixels));
-    return texture;
 }
 
 std::shared_ptr<Texture2D> PaletteTexture::Generate()

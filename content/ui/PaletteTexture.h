@@ -20,5 +20,4 @@ public:
 
 private:
     static Color At(int x, int y);
-    static std::shared_ptr<Texture2D> Read(const std::filesystem::path& file);
 };

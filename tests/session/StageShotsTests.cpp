@@ -577,14 +577,13 @@ TEST_P(TutorialShotTest, EveryStepOfTheTutorialReads)
     Shot("tutorial-complete");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StageShotTest,
-                         testing::Values(ScreenSize{1280, 720, "1280x720"}, ScreenSize{844, 390, "844x390"}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) {
-                             return std::string(info.param.name[0] == '1' ? "Desktop" : "Phone");
-                         });
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialShotTest,
-                         testing::Values(ScreenSize{1280, 720, "1280x720"}, ScreenSize{844, 390, "844x390"}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) {
-                             return std::string(info.param.name[0] == '1' ? "Desktop" : "Phone");
-                         });
+const auto kScreenSizes = testing::Values(ScreenSize{1280, 720, "1280x720"}, ScreenSize{844, 390, "844x390"});
+
+std::string ScreenName(const testing::TestParamInfo<ScreenSize>& info)
+{
+    return info.param.name[0] == '1' ? "Desktop" : "Phone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StageShotTest, kScreenSizes, ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialShotTest, kScreenSizes, ScreenName);
 } // namespace
