@@ -18,6 +18,7 @@
 #include "game/tutorial/TutorialMessage.h"
 #include "game/tutorial/TutorialPlayButton.h"
 #include "game/tutorial/TuturialWorldFinger.h"
+#include "game/ui/Bobbing.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/bottompanel/BottomPanel.h"
 #include "game/ui/bottompanel/BottomSlot.h"
@@ -175,9 +176,14 @@ RectTransform& TutorialBuilder::Finger(const char* name, Transform& parent, floa
 {
     RectTransform& rect = Widgets::Rect(name, parent, Anchor::kCentre, {0, 0}, {height * 0.75f, height});
     rect.SetPivot({0.5f, 0.0f});
-    Image& image = Widgets::Panel(rect, kFingerTint);
+    RectTransform& hand = Widgets::Stretch("Hand", rect);
+    Image& image = Widgets::Panel(hand, kFingerTint);
     image.sprite = TutorialSprites::Finger();
     image.raycastTarget = false;
+    // Tapping at its point: up by a quarter of its height and down again.
+    Bobbing& tapping = rect.gameObject().AddComponent<Bobbing>();
+    tapping._picture = hand;
+    tapping._height = height * 0.25f;
     return rect;
 }
 
