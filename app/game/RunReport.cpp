@@ -12,6 +12,7 @@
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
 #include "game/main/SaveManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/PlayerController.h"
 #include "kit/player/RagdollHelper.h"
@@ -112,6 +113,15 @@ Json BotsState()
     return {{"shown", states.size()}, {"states", std::move(states)}};
 }
 
+// The running tutorial's state by its name, else the record's (a completed or unstarted scene).
+Json TutorialProgress()
+{
+    if (const TutorialManager* tutorial = TutorialManager::Instance())
+        if (tutorial->isActiveAndEnabled() && SaveManager::Data().TutorialState != ::TutorialState::Complete)
+            return TutorialManager::StateName(tutorial->tutorialState());
+    return TutorialManager::StateName(SaveManager::Data().TutorialState);
+}
+
 bool IsDriving()
 {
     const Boat* boat = Boat::Instance();
@@ -133,6 +143,7 @@ bool RunReport::Write(const std::filesystem::path& path, const MemoryAnalyticsSi
     report["rods"] = data.rods;
     report["boats"] = data.boats;
     report["driving"] = IsDriving();
+    report["tutorialState"] = TutorialProgress();
     report["bots"] = BotsState();
     Json sent = Json::array();
     for (const auto& event : events.events())

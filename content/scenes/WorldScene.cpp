@@ -10,6 +10,8 @@
 #include "content/ui/BottomPanelBuilder.h"
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/MainCanvas.h"
+#include "content/ui/PaletteBuilder.h"
+#include "content/ui/TutorialBuilder.h"
 #include "content/world/BotPoints.h"
 #include "content/world/Coins.h"
 #include "content/world/FloatingProps.h"
@@ -86,6 +88,8 @@ void WorldScene::Build()
     Structures::Lookout(sunnyBay, kLookoutFoot, kLookoutRise);
     Shops::Build(sunnyBay, {6.0f, Islands::kGroundTop, -9.0f}, {8.0f, Islands::kGroundTop, 10.0f},
                  ConfigAssets::DataDir());
+    PaletteBuilder::Build(ui, player.root, ConfigAssets::DataDir());
+    TutorialBuilder::Build(ui, sunnyBay);
     BuildBots(locations, *configs.RodConfig);
 }
 
