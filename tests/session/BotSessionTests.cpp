@@ -30,6 +30,9 @@ using State = BotController::State;
 class BotSessionTest : public WorldSessionTest
 {
 protected:
+    // The tutorial done, so its highlight does not stand over the pictures.
+    BotSessionTest() : WorldSessionTest(StoredRecord::TutorialCompleted()) {}
+
     static constexpr float kSunnyBayWestX = -11.0f;
     static constexpr float kOutAtSeaX = -45.0f;
 

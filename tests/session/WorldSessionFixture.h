@@ -15,6 +15,7 @@
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/PlayerController.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/StoredRecord.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -44,9 +45,12 @@ inline nlohmann::json PlayScript(const std::string& script, int frames, int seed
 class WorldSessionTest : public GameFixture
 {
 protected:
-    WorldSessionTest()
+    WorldSessionTest() : WorldSessionTest(SaveData()) {}
+    // Boots with `record` as the stored progress.
+    explicit WorldSessionTest(const SaveData& record)
     {
         GameContent::Install(*engine);
+        StoredRecord::StoreNow(record);
         engine->Boot();
         Step(3);
     }
