@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
+
+#include <optional>
+
 // The agent the navigation mesh is built for. The walkable surface is shrunk by the radius from
 // every edge and obstacle, so an agent's centre anywhere on the mesh keeps its body clear of walls.
 struct NavMeshBuildSettings
@@ -14,4 +18,6 @@ struct NavMeshBuildSettings
     float voxelSize = 0.5f / 3.0f;
     // Walkable pieces smaller than this (square units) are dropped.
     float minRegionArea = 2.0f;
+    // Only the surfaces inside this box, when set: a mesh for one part of a large world.
+    std::optional<Bounds> volume;
 };

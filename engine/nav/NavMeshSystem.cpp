@@ -70,6 +70,7 @@ NavMeshBuildSettings Sanitized(const NavMeshBuildSettings& settings)
     out.voxelSize = std::max(PositiveOr(settings.voxelSize, defaults.voxelSize), kMinVoxelSize);
     out.minRegionArea = std::isfinite(settings.minRegionArea) ? std::max(settings.minRegionArea, 0.0f)
                                                               : defaults.minRegionArea;
+    out.volume = settings.volume;
     return out;
 }
 
@@ -186,6 +187,22 @@ std::unique_ptr<NavMeshSystem::Mesh> NavMeshSystem::Mesh::Build(const NavMeshGeo
 
     rcConfig config{};
     rcCalcBounds(vertices, vertexCount, config.bmin, config.bmax);
+    if (settings.volume) {
+        const Vector3 low = settings.volume->min();
+        const Vector3 high = settings.volume->max();
+        const float lows[3] = {low.x, low.y, low.z};
+        const float highs[3] = {high.x, high.y, high.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            config.bmin[axis] = std::max(config.bmin[axis], lows[axis]);
+            config.bmax[axis] = std::min(config.bmax[axis], highs[axis]);
+        }
+        // Not finite or not overlapping the surfaces: nothing to build on.
+        if (!(config.bmin[0] < config.bmax[0] && config.bmin[1] < config.bmax[1] &&
+              config.bmin[2] < config.bmax[2])) {
+            Debug::LogWarning("NavMesh: no walkable surface inside the build volume.");
+            return nullptr;
+        }
+    }
     config.cs = settings.voxelSize;
     const float width = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
     config.cs = std::max(config.cs, width / kMaxCellsPerSide);

@@ -68,6 +68,24 @@ TEST_F(NavMeshTest, OnlyStaticCollidersOnTheMaskedLayersAreWalkable)
     EXPECT_FALSE(NavMesh::SamplePosition({80, 0, 0}, hit, 1, NavMesh::AllAreas));
 }
 
+TEST_F(NavMeshTest, ABuildVolumeKeepsOnlyTheSurfacesInsideIt)
+{
+    Box("Wide floor", {0, -0.5f, 0}, {400, 1, 400});
+    Box("Outside", {30, 2.5f, 0}, {6, 1, 6});
+    NavMeshBuildSettings settings;
+    settings.volume = Bounds({0, 0, 0}, {20, 4, 20});
+    NavMesh::Build(LayerMask::GetMask({"Ground"}), settings);
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({9, 0, 9}, hit, 0.5f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({15, 0, 0}, hit, 1, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({30, 3, 0}, hit, 1, NavMesh::AllAreas));
+
+    settings.volume = Bounds({0, 50, 0}, {10, 4, 10});
+    NavMesh::Build(LayerMask::GetMask({"Ground"}), settings);
+    EXPECT_TRUE(log.Contains("NavMesh: no walkable surface inside the build volume."));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 100, NavMesh::AllAreas));
+}
+
 TEST_F(NavMeshTest, FirstQueryBuildsFromAllLayersWhenTheSceneDidNotBuild)
 {
     Box("Default floor", {0, -0.5f, 0}, {20, 1, 20}, 0);
