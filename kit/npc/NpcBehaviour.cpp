@@ -12,6 +12,7 @@
 #include "kit/npc/Waypoint.h"
 #include "kit/npc/WaypointGroup.h"
 #include "kit/player/HumanoidCore.h"
+#include "kit/player/HumanoidHealth.h"
 #include "kit/player/RagdollHelper.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ void NpcBehaviour::Awake()
 {
     if (humanoidCore && humanoidCore->playerAnimator)
         agent = humanoidCore->playerAnimator->GetComponent<NavMeshAgent>();
+    if (auto* health = GetComponent<Player::HumanoidHealth>())
+        health->OnDeath.Add(this, &NpcBehaviour::OnDeath);
 }
 
 void NpcBehaviour::Start()
@@ -172,6 +175,12 @@ void NpcBehaviour::StandStill()
         return;
     agent->updatePosition = false;
     agent->isStopped = true;
+}
+
+void NpcBehaviour::OnDeath()
+{
+    aiType = AITarget::Idle;
+    StandStill();
 }
 
 WaypointGroup* NpcBehaviour::FindClosestWaypoints() const

@@ -33,7 +33,8 @@ public:
         Fleeing = 3,
     };
 
-    // Takes the agent from the model of the core set in the editor.
+    // Takes the agent from the model of the core set in the editor, and listens for the death of
+    // the humanoid's health.
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -70,6 +71,8 @@ private:
     bool IsPathPossible(const Vector3& destination) const;
     // Holds the agent where it stands.
     void StandStill();
+    // The humanoid's health has killed it: idle, and the agent no longer moves the body.
+    void OnDeath();
 
     Vector3 lastCorrectDestination;
 };

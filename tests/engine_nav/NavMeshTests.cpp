@@ -1,3 +1,4 @@
+#include "engine/nav/NavMeshSurface.h"
 #include "tests/engine_nav/NavFixture.h"
 
 #include "engine/physics/CapsuleCollider.h"
@@ -84,6 +85,23 @@ TEST_F(NavMeshTest, ABuildVolumeKeepsOnlyTheSurfacesInsideIt)
     NavMesh::Build(LayerMask::GetMask({"Ground"}), settings);
     EXPECT_TRUE(log.Contains("NavMesh: no walkable surface inside the build volume."));
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 100, NavMesh::AllAreas));
+}
+
+TEST_F(NavMeshTest, ASurfaceBuildsTheMeshWhenItStartsForTheAgentsMadeAfterIt)
+{
+    engine->BeginConstruction();
+    auto& surface = GameObject::Create("Surface").AddComponent<NavMeshSurface>();
+    surface.layerMask = LayerMask::GetMask({"Ground"});
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    Box("Default floor", {40, -0.5f, 0}, {20, 1, 20}, 0);
+    GameObject& walker = GameObject::Create("Walker");
+    walker.transform().SetPosition({2, 0, 2});
+    auto& agent = walker.AddComponent<NavMeshAgent>();
+    engine->EndConstruction();
+    Step();
+    EXPECT_TRUE(agent.isOnNavMesh());
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({40, 0, 0}, hit, 1, NavMesh::AllAreas)) << "only its layers";
 }
 
 TEST_F(NavMeshTest, FirstQueryBuildsFromAllLayersWhenTheSceneDidNotBuild)

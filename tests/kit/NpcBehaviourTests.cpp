@@ -157,6 +157,20 @@ TEST_F(NpcBehaviourTest, LeavingTheAnimatedStateMakesTheWalkerIdleForGood)
         << "the agent no longer carries the body";
 }
 
+TEST_F(NpcBehaviourTest, AKilledWalkerStopsWhereItFellAndStaysIdle)
+{
+    Group("Route", kTriangle);
+    const Walker walker = MakeWalker({0, 0, 0});
+    Frames(10);
+    walker.health->Damage(500);
+    EXPECT_EQ(walker.brain->aiType, Npc::AITarget::Idle);
+    EXPECT_TRUE(walker.agent->isStopped);
+    EXPECT_FALSE(walker.agent->updatePosition);
+    const Vector3 fallen = walker.agent->nextPosition();
+    Frames(30);
+    EXPECT_TRUE(Near(walker.agent->nextPosition(), fallen, 0.01f)) << "the agent walks no further";
+}
+
 TEST_F(NpcBehaviourTest, ADestinationWithoutAPathSendsTheAgentToTheLastOneThatHadOne)
 {
     const Walker walker = MakeWalker({0, 0, 0}, Npc::AITarget::Target);

@@ -5,6 +5,7 @@
 #include "kit/npc/NpcBehaviour.h"
 #include "kit/npc/Waypoint.h"
 #include "kit/npc/WaypointGroup.h"
+#include "kit/player/HumanoidHealth.h"
 #include "tests/kit/HumanoidFixture.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ protected:
         std::unique_ptr<TestHumanoid> humanoid;
         Npc* brain = nullptr;
         NavMeshAgent* agent = nullptr;
+        Gaitwerk::Player::HumanoidHealth* health = nullptr;
         GameObject& object() const { return brain->gameObject(); }
     };
 
@@ -44,6 +46,7 @@ protected:
         walker.agent->speed = 8.0f;
         walker.agent->acceleration = 40.0f;
         walker.agent->stoppingDistance = 0.1f;
+        walker.health = &h.core->gameObject().AddComponent<Gaitwerk::Player::HumanoidHealth>();
         walker.brain = &h.core->gameObject().AddComponent<Npc>();
         walker.brain->humanoidCore = h.core;
         walker.brain->aiType = mode;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+
+#include <string>
+#include <vector>
+
+class Transform;
+
+namespace Gaitwerk::Npc {
+class WaypointGroup;
+}
+
+// People walking a round of an island's flat top, over a navigation mesh of that island alone.
+class Walkers
+{
+public:
+    // Pine Isle's walkers; `island` is the island's root, at the middle of its flat top.
+    static void BuildPineIsle(Transform& island);
+
+    // A route under `parent`: one waypoint per point (in the parent's space), named "Waypoint 1",
+    // "Waypoint 2", ... in the order given, which is the order they are walked while there are
+    // fewer than ten.
+    static Gaitwerk::Npc::WaypointGroup& Route(const std::string& name, Transform& parent,
+                                               const std::vector<Vector3>& points);
+};
