@@ -6,7 +6,6 @@
 #include "engine/render/Material.h"
 #include "kit/npc/NpcBehaviour.h"
 #include "kit/player/HumanoidCore.h"
-#include "kit/player/HumanoidHealth.h"
 
 namespace {
 // The figure's running clip covers about this much ground a second.
@@ -37,7 +36,6 @@ HumanoidWalker::Parts HumanoidWalker::Build(const std::string& name, const Vecto
     agent.speed = kWalkerSpeed;
     agent.acceleration = kWalkerAcceleration;
     agent.stoppingDistance = kWaypointReach;
-    body.root.AddComponent<Gaitwerk::Player::HumanoidHealth>();
     auto& brain = body.root.AddComponent<Gaitwerk::Npc::NpcBehaviour>();
     brain.humanoidCore = body.core;
     brain.aiType = Gaitwerk::Npc::NpcBehaviour::AITarget::Waypoints;

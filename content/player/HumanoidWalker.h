@@ -14,7 +14,7 @@ class NpcBehaviour;
 
 // A non-player humanoid that walks the waypoints of the nearest route: a HumanoidBody with, besides,
 //
-//   <name>         HumanoidHealth, NpcBehaviour (waypoint mode)
+//   <name>         NpcBehaviour (waypoint mode)
 //   <name>/Model   NavMeshAgent; the body is kinematic, since the agent carries the model along
 //                  its path (a falling body would fight it)
 //

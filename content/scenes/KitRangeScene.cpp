@@ -77,8 +77,6 @@ HumanoidCore& BuildPlayer()
     const HumanoidBody::Parts body =
         HumanoidBody::Build("Player", {KitRangeScene::kPlayerStartX, 0, 0}, {0, 90, 0});
     body.model.SetTag("Player");
-    auto& health = body.root.AddComponent<HumanoidHealth>();
-    health.humanoidCore = body.core;
     auto& equipment = body.root.AddComponent<Gaitwerk::Player::HumanoidEquipment>();
     // Items are taken with the pick-up key, not by brushing past them.
     auto& pickup = body.model.AddComponent<Gaitwerk::Player::HumanoidPickup>();
