@@ -39,7 +39,7 @@ const Color kYardFloor{0.52f, 0.56f, 0.5f, 1.0f};
 const Color kConcrete{0.7f, 0.68f, 0.64f, 1.0f};
 const Color kBackstop{0.55f, 0.36f, 0.26f, 1.0f};
 const Color kTargetRed{0.85f, 0.15f, 0.12f, 1.0f};
-const Color kTargetWhite{0.95f, 0.95f, 0.92f, 1.0f};
+const Color kTargetWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // The backstop's face, where the targets hang and the stray shots land.
 constexpr float kBackstopX = 20.0f;
 // Items bob at about knee height, where the body's capsule meets them.
@@ -134,12 +134,11 @@ void KitRangeScene::BuildTargets(Transform& yard)
 {
     Block("Backstop", yard, {kBackstopX + 0.5f, 2.0f, 0}, {1, 4, kYardHalfSize * 2}, kBackstop);
     for (const float z : {-6.0f, 0.0f, 6.0f}) {
-        // Discs facing the range, a white ring round a red bull.
-        GameObject& ring = Props::Shape("Target", PrimitiveType::Cylinder, kTargetWhite, &yard,
-                                        {kBackstopX - 0.03f, 1.6f, z}, {1.4f, 0.02f, 1.4f});
-        ring.transform().SetLocalEulerAngles({0, 0, 90});
-        Props::Shape("Bull", PrimitiveType::Cylinder, kTargetRed, &ring.transform(), {0, -1.0f, 0},
-                     {0.45f, 1, 0.45f});
+        // Boards facing the range, a red bull on white.
+        GameObject& board = Props::Shape("Target", PrimitiveType::Cube, kTargetWhite, &yard,
+                                         {kBackstopX - 0.05f, 1.6f, z}, {0.1f, 1.4f, 1.4f});
+        Props::Shape("Bull", PrimitiveType::Cube, kTargetRed, &board.transform(), {-0.6f, 0, 0},
+                     {0.5f, 0.35f, 0.35f});
     }
 }
 
