@@ -4,7 +4,6 @@
 #include "content/kitrange/StartingWeapons.h"
 #include "content/kitrange/WeaponKeys.h"
 #include "content/player/HumanoidBody.h"
-#include "content/player/HumanoidWalker.h"
 #include "content/player/OrbitCameraRig.h"
 #include "content/templates/ItemTemplates.h"
 #include "content/ui/Theme.h"
@@ -46,14 +45,7 @@ constexpr float kBackstopX = 20.0f;
 constexpr float kItemHeight = 0.6f;
 
 const std::vector<Vector3> kRound{{2, 0, -9}, {9, 0, -11}, {15, 0, -6}, {15, 0, 6}, {9, 0, 11}, {2, 0, 9}};
-struct PlacedWalker
-{
-    const char* name;
-    Vector3 at;
-    float yaw;
-    HumanoidWalker::Clothes clothes;
-};
-const PlacedWalker kWalkers[] = {
+const std::vector<Walkers::Placement> kWalkers{
     {"Walker Dee", {3, 0, -8}, 90, {{0.2f, 0.6f, 0.55f, 1}, {0.3f, 0.3f, 0.35f, 1}, {0.15f, 0.1f, 0.08f, 1}}},
     {"Walker Eli", {15, 0, -3}, 0, {{0.9f, 0.5f, 0.2f, 1}, {0.25f, 0.3f, 0.5f, 1}, {0.85f, 0.75f, 0.5f, 1}}},
     {"Walker Fay",
@@ -145,8 +137,7 @@ void KitRangeScene::BuildTargets(Transform& yard)
 void KitRangeScene::BuildWalkers(Transform& yard)
 {
     Walkers::Route("Range Round", yard, kRound);
-    for (const PlacedWalker& walker : kWalkers)
-        HumanoidWalker::Build(walker.name, walker.at, walker.yaw, walker.clothes);
+    Walkers::Place(kWalkers, Vector3::zero());
 }
 
 void KitRangeScene::BuildItems()

@@ -1,6 +1,5 @@
 #include "content/world/Walkers.h"
 
-#include "content/player/HumanoidWalker.h"
 #include "content/world/Islands.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -13,15 +12,7 @@ constexpr float kPineIsleHalfSize = 16.0f;
 const std::vector<Vector3> kPineIsleRound{{-11, 0, -11}, {0, 0, -12}, {11, 0, -10}, {12, 0, 1},
                                           {10, 0, 11},   {-2, 0, 12}, {-12, 0, 9},  {-12, 0, -1}};
 
-struct PlacedWalker
-{
-    const char* name;
-    // Where it stands at first, in the island's space, and which way it faces.
-    Vector3 at;
-    float yaw;
-    HumanoidWalker::Clothes clothes;
-};
-const PlacedWalker kPineIsleWalkers[] = {
+const std::vector<Walkers::Placement> kPineIsleWalkers{
     {"Walker Ann",
      {-9, 0, -11},
      90,
@@ -47,8 +38,13 @@ void Walkers::BuildPineIsle(Transform& island)
     Route("Pine Isle Round", island, kPineIsleRound)
         .transform()
         .SetLocalPosition({0, Islands::kGroundTop, 0});
-    for (const PlacedWalker& walker : kPineIsleWalkers)
-        HumanoidWalker::Build(walker.name, top + walker.at, walker.yaw, walker.clothes);
+    Place(kPineIsleWalkers, top);
+}
+
+void Walkers::Place(const std::vector<Placement>& walkers, const Vector3& origin)
+{
+    for (const Placement& walker : walkers)
+        HumanoidWalker::Build(walker.name, origin + walker.at, walker.yaw, walker.clothes);
 }
 
 Gaitwerk::Npc::WaypointGroup& Walkers::Route(const std::string& name, Transform& parent,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/game/FishingApp.h"
 #include "content/GameContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -11,30 +10,13 @@
 #include "kit/player/HumanoidHealth.h"
 #include "kit/player/HumanoidInventory.h"
 #include "kit/player/PlayerController.h"
+#include "tests/session/WorldSessionFixture.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-// Plays `fishing --scene kit-range --headless --frames N --script FILE --report` with a script of
-// tests/session/scripts and gives the report.
-inline nlohmann::json PlayKitRange(const std::string& script, int frames, const std::filesystem::path& dir)
-{
-    GameOptions options = GameOptions::Parse(
-        {"--scene", "kit-range", "--headless", "--frames", std::to_string(frames), "--seed", "3", "--script",
-         std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/" + script, "--report",
-         (dir / "report.json").string()});
-    options.dataDir = dir;
-    EXPECT_EQ(FishingApp(options).Run(), 0);
-    std::ifstream file(dir / "report.json");
-    return nlohmann::json::parse(file);
-}
 
 // The kit range booted as `--scene kit-range` boots it, the player at the west end facing east
 // (W walks east, A north), with helpers that walk it with the keys.

@@ -63,7 +63,8 @@ TEST_F(KitRangeSessionTest, WalkingIntoAHealthKitHealsAndTheKeyTakesTheTouchedBa
 TEST(KitRangeScript, TheReportGivesThePlayersHealthAndWeapons)
 {
     TempFolder dir;
-    const nlohmann::json report = PlayKitRange("kit-range-walk.json", 240, dir.path());
+    const nlohmann::json report =
+        PlayScript("kit-range-walk.json", 240, 3, dir.path(), {"--scene", "kit-range"});
     const nlohmann::json& player = report["player"];
     EXPECT_EQ(player["health"], 100);
     EXPECT_TRUE(player["weapons"].is_array());
