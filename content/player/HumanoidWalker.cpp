@@ -29,6 +29,8 @@ HumanoidWalker::Parts HumanoidWalker::Build(const std::string& name, const Vecto
 {
     HumanoidBody::Parts body = HumanoidBody::Build(name, position, {0, yaw, 0});
     body.core.humanoidType = Gaitwerk::Player::HumanoidCore::Type::Npc;
+    // What a shot tells a non-player character by.
+    body.model.SetTag("Npc");
     body.model.GetComponent<Rigidbody>()->isKinematic = true;
     Dress(body.figure, clothes);
 

@@ -15,7 +15,7 @@ class NpcBehaviour;
 // A non-player humanoid that walks the waypoints of the nearest route: a HumanoidBody with, besides,
 //
 //   <name>         NpcBehaviour (waypoint mode)
-//   <name>/Model   NavMeshAgent; the body is kinematic, since the agent carries the model along
+//   <name>/Model   tagged "Npc", NavMeshAgent; the body is kinematic, since the agent carries the model along
 //                  its path (a falling body would fight it)
 //
 // It walks at about the pace its running animation shows. Its clothes take the colours given.
