@@ -8,6 +8,7 @@
 #include "game/islands/Location.h"
 #include "game/islands/LocationManager.h"
 #include "game/main/SaveManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/HumanoidHealth.h"
 #include "kit/player/HumanoidInventory.h"
@@ -119,6 +120,15 @@ Json CurrentIsland()
     return location != nullptr ? Json(location->Title) : Json(nullptr);
 }
 
+// The running tutorial's state by its name, else the record's (a completed or unstarted scene).
+Json TutorialProgress()
+{
+    if (const TutorialManager* tutorial = TutorialManager::Instance())
+        if (tutorial->isActiveAndEnabled() && SaveManager::Data().TutorialState != ::TutorialState::Complete)
+            return TutorialManager::StateName(tutorial->tutorialState());
+    return TutorialManager::StateName(SaveManager::Data().TutorialState);
+}
+
 bool IsDriving()
 {
     const Boat* boat = Boat::Instance();
@@ -140,6 +150,7 @@ bool RunReport::Write(const std::filesystem::path& path, const MemoryAnalyticsSi
     report["rods"] = data.rods;
     report["boats"] = data.boats;
     report["driving"] = IsDriving();
+    report["tutorialState"] = TutorialProgress();
     Json sent = Json::array();
     for (const auto& event : events.events())
         sent.push_back({{"name", event.name}, {"parameters", Json::parse(event.parameters, nullptr, false)}});

@@ -148,3 +148,52 @@ std::shared_ptr<const AudioClip> SynthesizedClips::StepWater()
     static const auto clip = Noise("StepWater", 0.35f, {{0.0f, 0.3f, 0.35f}}, 0.75f);
     return clip;
 }
+
+std::shared_ptr<const AudioClip> SynthesizedClips::PistolShot()
+{
+    static const auto clip = Noise("PistolShot", 0.3f, {{0.0f, 0.08f, 1.0f}, {0.05f, 0.25f, 0.25f}}, 0.35f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::RifleShot()
+{
+    static const auto clip = Noise("RifleShot", 0.4f, {{0.0f, 0.1f, 1.0f}, {0.06f, 0.34f, 0.35f}}, 0.5f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::RocketLaunch()
+{
+    static const auto clip = Noise("RocketLaunch", 0.7f, {{0.0f, 0.7f, 0.7f}}, 0.7f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::Explosion()
+{
+    static const auto clip = Noise("Explosion", 1.6f, {{0.0f, 0.3f, 1.0f}, {0.1f, 1.5f, 0.6f}}, 0.92f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::EmptyClick()
+{
+    static const auto clip = Melody("EmptyClick", {{1500, 0.04f}}, 0.35f, 80.0f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::Reload()
+{
+    static const auto clip =
+        Melody("Reload", {{900, 0.06f}, {0, 0.35f}, {700, 0.06f}, {0, 0.25f}, {1100, 0.08f}}, 0.35f, 45.0f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::Aim()
+{
+    static const auto clip = Noise("Aim", 0.25f, {{0.0f, 0.2f, 0.2f}}, 0.8f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SynthesizedClips::WeaponSwitch()
+{
+    static const auto clip = Melody("WeaponSwitch", {{600, 0.05f}, {820, 0.06f}}, 0.3f, 40.0f);
+    return clip;
+}

@@ -22,4 +22,15 @@ public:
     static std::shared_ptr<const AudioClip> StepSand();
     static std::shared_ptr<const AudioClip> StepWood();
     static std::shared_ptr<const AudioClip> StepWater();
+    // Firearms: a sharp crack for the pistol, a heavier one for the rifle, the launcher's whoosh,
+    // the rocket's blast, the click of an empty magazine, a reload's clicks, the cloth of raising
+    // a weapon and the knock of taking one out.
+    static std::shared_ptr<const AudioClip> PistolShot();
+    static std::shared_ptr<const AudioClip> RifleShot();
+    static std::shared_ptr<const AudioClip> RocketLaunch();
+    static std::shared_ptr<const AudioClip> Explosion();
+    static std::shared_ptr<const AudioClip> EmptyClick();
+    static std::shared_ptr<const AudioClip> Reload();
+    static std::shared_ptr<const AudioClip> Aim();
+    static std::shared_ptr<const AudioClip> WeaponSwitch();
 };

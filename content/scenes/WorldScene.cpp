@@ -9,6 +9,8 @@
 #include "content/ui/BottomPanelBuilder.h"
 #include "content/ui/FishingCanvas.h"
 #include "content/ui/MainCanvas.h"
+#include "content/ui/PaletteBuilder.h"
+#include "content/ui/TutorialBuilder.h"
 #include "content/world/Coins.h"
 #include "content/world/FloatingProps.h"
 #include "content/world/Islands.h"
@@ -73,6 +75,8 @@ void WorldScene::Build()
     Shops::Build(sunnyBay, {6.0f, Islands::kGroundTop, -9.0f}, {8.0f, Islands::kGroundTop, 10.0f},
                  ConfigAssets::DataDir());
     Walkers::BuildPineIsle(*locations._locations[1]->transform().parent());
+    PaletteBuilder::Build(ui, player.root, ConfigAssets::DataDir());
+    TutorialBuilder::Build(ui, sunnyBay);
 }
 
 void WorldScene::BuildCharacterManagers(UIManager& ui, Character& player)

@@ -1,7 +1,7 @@
 #include "content/ui/Icons.h"
 
 #include "content/ContentPath.h"
-#include "engine/render/gl/PngFile.h"
+#include "content/ui/PngTexture.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/ui/rodpopup/IconSprites.h"
 
@@ -50,22 +50,9 @@ std::shared_ptr<const Sprite> Placeholder(const std::string& name)
 
 std::shared_ptr<const Sprite> Baked(const std::string& name)
 {
-    const std::filesystem::path file = Icons::Folder() / (ContentPath::LastSegment(name) + ".png");
-    if (!std::filesystem::exists(file))
-        return nullptr;
-    const std::optional<RgbaImage> image = PngFile::Read(file.string());
-    if (!image)
-        return nullptr;
-    auto texture = std::make_shared<Texture2D>(image->width, image->height);
-    texture->name = name;
-    texture->wrapMode = Texture2D::WrapMode::Clamp;
-    std::vector<Color> pixels;
-    pixels.reserve(static_cast<size_t>(image->width) * static_cast<size_t>(image->height));
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x)
-            pixels.push_back(static_cast<Color>(image->GetPixel(x, y)));
-    texture->SetPixels(std::move(pixels));
-    return std::make_shared<const Sprite>(Sprite{name, std::move(texture)});
+    std::shared_ptr<Texture2D> texture =
+        PngTexture::Read(Icons::Folder() / (ContentPath::LastSegment(name) + ".png"), name);
+    return texture ? std::make_shared<const Sprite>(Sprite{name, std::move(texture)}) : nullptr;
 }
 } // namespace
 

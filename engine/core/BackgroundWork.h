@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BackgroundCompletion.h"
 #include "engine/core/Routine.h"
 
 #include <exception>
@@ -9,34 +10,44 @@
 #include <type_traits>
 #include <utility>
 
-// Puts the routine to wait and runs `work` on the pool; the routine resumes once it has run.
-void SubmitForRoutine(Routine::Handle handle, std::function<void()> work);
+// Hands `work` to the engine's thread pool; the completion is finished once it has run.
+void SubmitToThreadPool(std::function<void()> work);
+MainThreadQueue& FinishedWorkQueue();
 
-// Runs work on the thread pool for a routine:
+// Work on the thread pool for a routine, started as soon as it is made, so that several can run at
+// once and be awaited one after another:
 //
 //     auto search = RunInBackground([pixels = std::move(copy)] { return Find(pixels); });
 //     const Result found = co_await search;
 //
-// The routine resumes on the main thread, in the frame's update step, with the work's result (an
-// exception thrown by the work is rethrown there). The work must own copies of what it reads; a
-// routine stopped meanwhile never resumes and the result is dropped. Only a named awaitable can be
-// awaited: GCC 12 destroys temporaries of a co_await expression twice, which would free the work's
-// captured copies twice.
+// Awaiting work that has already finished goes straight on; otherwise the routine resumes on the
+// main thread, in the frame's update step, with the work's result (an exception thrown by the work
+// is rethrown there). The work must own copies of what it reads; a routine stopped meanwhile never
+// resumes and the result is dropped. Only a named awaitable can be awaited: GCC 12 destroys
+// temporaries of a co_await expression twice, which would free the work's captured copies twice.
 template <typename T>
 class BackgroundWork
 {
     static_assert(!std::is_void_v<T>, "background work returns its result");
 
 public:
-    explicit BackgroundWork(std::function<T()> work)
-        : _work(std::move(work)), _state(std::make_shared<State>())
-    {}
+    explicit BackgroundWork(std::function<T()> work) : _state(std::make_shared<State>(FinishedWorkQueue()))
+    {
+        SubmitToThreadPool([state = _state, work = std::move(work)] {
+            try {
+                state->result = work();
+            } catch (...) {
+                state->error = std::current_exception();
+            }
+            state->completion.Finish();
+        });
+    }
 
     struct Awaiter
     {
         BackgroundWork* work;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(Routine::Handle handle) { work->Submit(handle); }
+        bool await_suspend(Routine::Handle handle) { return work->_state->completion.Await(handle); }
         T await_resume() { return work->TakeResult(); }
     };
     Awaiter operator co_await() & { return Awaiter{this}; }
@@ -45,20 +56,12 @@ public:
 private:
     struct State
     {
+        explicit State(MainThreadQueue& finished) : completion(finished) {}
+
+        BackgroundCompletion completion;
         std::optional<T> result;
         std::exception_ptr error;
     };
-
-    void Submit(Routine::Handle handle)
-    {
-        SubmitForRoutine(handle, [state = _state, work = std::move(_work)] {
-            try {
-                state->result = work();
-            } catch (...) {
-                state->error = std::current_exception();
-            }
-        });
-    }
 
     T TakeResult()
     {
@@ -67,7 +70,6 @@ private:
         return std::move(*_state->result);
     }
 
-    std::function<T()> _work;
     std::shared_ptr<State> _state;
 };
 

@@ -8,6 +8,16 @@ Vector3 DivideSafe(const Vector3& v, const Vector3& scale)
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {div(v.x, scale.x), div(v.y, scale.y), div(v.z, scale.z)};
 }
+
+// How much a parent of that scale stretches each axis of a child turned by `localRotation`, so that
+// a child turned against a stretched parent keeps its size along its own axes.
+Vector3 ScaleAlongAxes(const Vector3& parentScale, const Quaternion& localRotation)
+{
+    auto along = [&](const Vector3& axis) {
+        return Vector3::Scale(parentScale, localRotation * axis).magnitude();
+    };
+    return {along(Vector3::right()), along(Vector3::up()), along(Vector3::forward())};
+}
 } // namespace
 
 Transform::~Transform()
@@ -149,7 +159,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        _localScale = _parent ? DivideSafe(worldScale, _parent->lossyScale()) : worldScale;
+        _localScale = _parent ? DivideSafe(worldScale, ScaleAlongAxes(_parent->lossyScale(), _localRotation))
+                              : worldScale;
         Touch();
     }
 }

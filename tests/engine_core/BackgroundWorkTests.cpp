@@ -1,9 +1,11 @@
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -94,6 +96,42 @@ TEST_F(BackgroundWorkTest, ExceptionOfTheWorkIsRaisedInTheRoutineAndLogged)
 {
     owner.StartCoroutine(FailsInBackground());
     ASSERT_TRUE(StepUntil([&] { return log.Contains(LogType::Exception, "search failed"); }));
+}
+
+// The second work can only end once the first has begun: they run side by side only because each
+// starts when it is made, before either is awaited. Bounded, so a fault fails instead of hanging.
+Routine TwoSideBySide(int& sum, bool& finishedTakenAtOnce, bool& ended)
+{
+    auto signal = std::make_shared<std::atomic<bool>>(false);
+    auto first = RunInBackground([signal] {
+        *signal = true;
+        return 1;
+    });
+    auto second = RunInBackground([signal] {
+        for (int i = 0; i < 2000 && !*signal; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return signal->load() ? 2 : -1;
+    });
+    sum += co_await second;
+    // The first ended as it gave its signal; a few frames later it has surely handed its result over.
+    for (int i = 0; i < 3; ++i)
+        co_await WaitForNextFrame{};
+    const unsigned long long frame = Time::state().frameCount;
+    sum += co_await first;
+    // Work already finished is taken in the same segment, with no frame between.
+    finishedTakenAtOnce = frame == Time::state().frameCount;
+    ended = true;
+}
+
+TEST_F(BackgroundWorkTest, WorkStartsWhenMadeSoSeveralRunAtOnceAndFinishedWorkIsTakenAtOnce)
+{
+    int sum = 0;
+    bool takenAtOnce = false;
+    bool ended = false;
+    owner.StartCoroutine(TwoSideBySide(sum, takenAtOnce, ended));
+    ASSERT_TRUE(StepUntil([&] { return ended; }));
+    EXPECT_EQ(sum, 3);
+    EXPECT_TRUE(takenAtOnce);
 }
 
 TEST_F(BackgroundWorkTest, EngineGoingAwayWaitsForRunningWork)

@@ -16,6 +16,7 @@
 
 #include "tests/session/PullRecorder.h"
 #include "tests/support/PullPlayers.h"
+#include "tests/support/StoredRecord.h"
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -42,6 +43,7 @@ protected:
         script.SetTargetResolver(&UI::FindByPath);
         InputSystem::Get().PlayScript(std::move(script));
         Random::InitState(11);
+        StoredRecord::StoreNow(StoredRecord::TutorialCompleted());
         engine->Boot();
     }
 };

@@ -7,6 +7,7 @@
 #include "game/ui/fishing/FishingUI.h"
 #include "game/ui/fishing/PullingFish.h"
 #include "tests/support/PullPlayers.h"
+#include "tests/support/StoredRecord.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,9 +27,11 @@ inline bool IsPullEntry(const nlohmann::json& entry)
     return (entry["type"] == "mouseDown" || entry["type"] == "mouseUp") && entry.value("button", 0) == 0;
 }
 
+// The run starts from `record`, as the replay does.
 inline nlohmann::json Record(const std::filesystem::path& script, int seed, int frames,
-                             const std::filesystem::path& dataDir)
+                             const std::filesystem::path& dataDir, const SaveData& record)
 {
+    StoredRecord::StoreIn(dataDir, record);
     std::ifstream in(script);
     nlohmann::json entries = nlohmann::json::parse(in);
     entries.erase(std::remove_if(entries.begin(), entries.end(), IsPullEntry), entries.end());

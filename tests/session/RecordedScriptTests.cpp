@@ -6,6 +6,7 @@
 #include "game/configs/ConfigAssets.h"
 #include "game/main/SaveManager.h"
 #include "tests/session/PullRecorder.h"
+#include "tests/support/StoredRecord.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,26 +33,50 @@ constexpr Recorded kCatch{"catch-a-fish.json", 2, 40 * 60};
 // trader, a boat bought and launched at the seller, boarded from the jetty and driven to Pine Isle,
 // and got out of there.
 constexpr Recorded kMainRoad{"main-road.json", 2, 90 * 60};
+// A new player's tutorial on the same road: the rod taken and the float thrown at the highlight, six
+// attempts for three fish (those after the third meet the highlight and do nothing), the rod put
+// away at the highlight, the fish sold at the trader, the first boat bought and launched at the
+// highlight over its button.
+constexpr Recorded kTutorial{"tutorial.json", 2, 160 * 60};
+// The tutorial's run stopped after the three fish and the rod put away.
+constexpr int kTutorialHalfway = 122 * 60;
 
 std::filesystem::path ScriptPath(const Recorded& script)
 {
     return std::filesystem::path(std::getenv("FISHING_SOURCE_DIR")) / "tests/session/scripts" / script.name;
 }
 
-nlohmann::json Play(const Recorded& script, const std::filesystem::path& dir)
+// Plays the script from `record`, stored in `dir` first, for the script's frames or fewer (which
+// are never recorded).
+nlohmann::json Play(const Recorded& script, const std::filesystem::path& dir, const SaveData& record,
+                    int frames = 0)
 {
-    if (std::getenv("FISHING_RECORD_SCRIPTS") != nullptr) {
+    frames = frames > 0 ? frames : script.frames;
+    StoredRecord::StoreIn(dir, record);
+    if (std::getenv("FISHING_RECORD_SCRIPTS") != nullptr && frames == script.frames) {
         TempFolder scratch;
         const nlohmann::json recorded =
-            PullRecorder::Record(ScriptPath(script), script.seed, script.frames, scratch.path());
+            PullRecorder::Record(ScriptPath(script), script.seed, script.frames, scratch.path(), record);
         std::ofstream(ScriptPath(script)) << recorded.dump(1) << '\n';
     }
     GameOptions options = GameOptions::Parse(
-        {"--headless", "--frames", std::to_string(script.frames), "--seed", std::to_string(script.seed),
-         "--script", ScriptPath(script).string(), "--report", (dir / "report.json").string()});
+        {"--headless", "--frames", std::to_string(frames), "--seed", std::to_string(script.seed), "--script",
+         ScriptPath(script).string(), "--report", (dir / "report.json").string()});
     options.dataDir = dir;
     EXPECT_EQ(FishingApp(options).Run(), 0);
     std::ifstream file(dir / "report.json");
+    return nlohmann::json::parse(file);
+}
+
+// A later launch on the same data folder, a moment long, with no input: its report.
+nlohmann::json NextLaunch(const std::filesystem::path& dir)
+{
+    TempFolder unused;
+    GameOptions options =
+        GameOptions::Parse({"--headless", "--frames", "30", "--report", (unused / "next.json").string()});
+    options.dataDir = dir;
+    EXPECT_EQ(FishingApp(options).Run(), 0);
+    std::ifstream file(unused / "next.json");
     return nlohmann::json::parse(file);
 }
 
@@ -73,18 +98,10 @@ std::vector<nlohmann::json> SentWith(const nlohmann::json& report, const std::st
     return sent;
 }
 
-void StoreRecord(const std::filesystem::path& dir, const SaveData& record)
-{
-    Engine engine;
-    ASSERT_TRUE(PlayerPrefs::OpenFile(dir / "prefs.sqlite"));
-    PlayerPrefs::SetString(SaveManager::kSaveKey, JsonUtility::ToJson(record));
-    PlayerPrefs::UseMemory();
-}
-
 TEST(RecordedScriptTest, HumanoidSwimsAshoreAndCatchesAFishAsTheReportAndRecordSay)
 {
     TempFolder dir;
-    const nlohmann::json report = Play(kCatch, dir.path());
+    const nlohmann::json report = Play(kCatch, dir.path(), StoredRecord::TutorialCompleted());
     ASSERT_EQ(report["fishes"].size(), 1u) << "if the game's draws changed, record the pulls again: "
                                               "scripts/record-session-scripts";
     EXPECT_TRUE(Sent(report, "island_come"));
@@ -109,9 +126,7 @@ TEST(RecordedScriptTest, MainRoadSellsBuysDrivesToPineIsleAndTheNextRunKeepsWhat
     TempFolder dir;
     SaveData savings;
     savings.money = 1000;
-    StoreRecord(dir.path(), savings);
-
-    const nlohmann::json report = Play(kMainRoad, dir.path());
+    const nlohmann::json report = Play(kMainRoad, dir.path(), StoredRecord::TutorialCompleted(savings));
 
     ASSERT_TRUE(Sent(report, "fishing_success")) << "if the game's draws changed, record the pulls again: "
                                                     "scripts/record-session-scripts";
@@ -146,17 +161,47 @@ TEST(RecordedScriptTest, MainRoadSellsBuysDrivesToPineIsleAndTheNextRunKeepsWhat
     EXPECT_FALSE(report["driving"]);
     EXPECT_TRUE(report["player"]["swimming"]) << "got out beside the boat, into the water";
 
-    TempFolder unused;
-    GameOptions options =
-        GameOptions::Parse({"--headless", "--frames", "30", "--report", (unused / "next.json").string()});
-    options.dataDir = dir.path();
-    ASSERT_EQ(FishingApp(options).Run(), 0);
-    std::ifstream file(unused / "next.json");
-    const nlohmann::json next = nlohmann::json::parse(file);
+    const nlohmann::json next = NextLaunch(dir.path());
     EXPECT_EQ(next["money"], report["money"]);
     EXPECT_EQ(next["rods"], report["rods"]);
     EXPECT_EQ(next["boats"], report["boats"]);
     EXPECT_EQ(next["currentRod"], report["currentRod"]);
     EXPECT_FALSE(next["driving"]) << "a boat is in the world only once it is launched";
+}
+
+TEST(RecordedScriptTest, NewPlayersTutorialLeadsFromTheRodToTheLaunchedBoatAndEnds)
+{
+    TempFolder dir;
+    SaveData newPlayer;
+    // Enough for the rowboat with what three fish fetch.
+    newPlayer.money = 500;
+    const nlohmann::json report = Play(kTutorial, dir.path(), newPlayer);
+
+    ASSERT_GE(SentWith(report, "fishing_success").size(), 3u)
+        << "if the game's draws changed, record the pulls again: scripts/record-session-scripts";
+    EXPECT_EQ(report["tutorialState"], "Complete");
+    EXPECT_EQ(SentWith(report, "fish_sell").size(), 1u);
+    EXPECT_TRUE(report["fishes"].empty());
+    EXPECT_EQ(SentWith(report, "boat_buy").size(), 1u);
+    EXPECT_EQ(report["boats"], nlohmann::json({"boat_1"}));
+    EXPECT_TRUE(SentWith(report, "rod_buy").empty()) << "the road passes the rod stand by";
+
+    const nlohmann::json next = NextLaunch(dir.path());
+    EXPECT_EQ(next["tutorialState"], "Complete") << "a completed tutorial stays done";
+}
+
+TEST(RecordedScriptTest, TutorialStoppedMidwayResumesAtItsLastSavedStepOnTheNextLaunch)
+{
+    TempFolder dir;
+    SaveData newPlayer;
+    newPlayer.money = 500;
+    const nlohmann::json report = Play(kTutorial, dir.path(), newPlayer, kTutorialHalfway);
+    ASSERT_GE(report["fishes"].size(), 3u);
+    EXPECT_EQ(report["tutorialState"], "SellFishes") << "the rod was put away";
+
+    // Three fish caught saved the step of selling them, so the next launch leads there.
+    const nlohmann::json next = NextLaunch(dir.path());
+    EXPECT_EQ(next["tutorialState"], "SellFishes");
+    EXPECT_EQ(next["fishes"], report["fishes"]);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/game/FishingApp.h"
 #include "engine/math/Color32.h"
 #include "engine/render/gl/PngFile.h"
+#include "tests/support/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ protected:
     {
         dir = std::filesystem::temp_directory_path() / ("fishing-shot-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
+        StoredRecord::StoreIn(dir / "data", StoredRecord::TutorialCompleted());
         result = Run({});
         shot = PngFile::Read((dir / "shot.png").string());
         phoneResult = Run({"--size", "844x390"});

@@ -16,10 +16,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/boat/Boat.h"
+#include "game/fishing/FishingController.h"
 #include "game/islands/LocationNameWidget.h"
 #include "game/main/FishValues.h"
 #include "game/main/GameValues.h"
 #include "game/main/SaveManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/InteractButton.h"
 #include "game/ui/TraiderPopup.h"
 #include "game/ui/UIManager.h"
@@ -36,6 +38,7 @@
 #include "kit/player/PlayerController.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PullPlayers.h"
+#include "tests/support/StoredRecord.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -148,9 +151,13 @@ protected:
         std::filesystem::create_directories(folder);
         GameContent::Install(*engine);
         Random::InitState(11);
+        StoredRecord::StoreNow(StartingRecord());
         engine->Boot();
         Step(30);
     }
+
+    // The shops and the fishing are seen with the tutorial done; its own pictures start afresh.
+    virtual SaveData StartingRecord() const { return StoredRecord::TutorialCompleted(); }
 
     void TearDown() override
     {
@@ -511,9 +518,72 @@ TEST_P(StageShotTest, ShopsAndTheBoatUnderWayReadAndShowTheirPictures)
     Shot("driving");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StageShotTest,
-                         testing::Values(ScreenSize{1280, 720, "1280x720"}, ScreenSize{844, 390, "844x390"}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) {
-                             return std::string(info.param.name[0] == '1' ? "Desktop" : "Phone");
-                         });
+// Each step of a new player's tutorial: the message line, the highlight with its caption, the
+// fingers over the stalls and the guide line. The catches and the sale are made through the game's
+// values, the player put at the boat seller.
+class TutorialShotTest : public StageShotTest
+{
+protected:
+    SaveData StartingRecord() const override { return SaveData(); }
+
+    static constexpr const char* kCircle = "Canvas/TutorialHighlight/Circle";
+};
+
+TEST_P(TutorialShotTest, EveryStepOfTheTutorialReads)
+{
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    Shot("tutorial-take-rod");
+    Tap(kCircle);
+    Shot("tutorial-drop-floater");
+    const std::optional<Vector2> circle = UI::FindByPath(kCircle);
+    ASSERT_TRUE(circle.has_value());
+    InputSystem::Get().QueuePointer(*circle, PointerAction::Down);
+    ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialState() == TutorialState::CatchFishes; }, 1.0f));
+    InputSystem::Get().QueuePointer(*circle, PointerAction::Up);
+    Step(30);
+    FishingController& fishing = *engine->FindObjectsOfType<FishingController>(true).front();
+    fishing.StopFishing(false, false);
+    for (const char* fish : {"fish_1", "fish_2", "fish_3"})
+        FishValues::Add(fish, 1.5f);
+    fishing.StopFishing(false, false);
+    Step(2);
+    ASSERT_EQ(tutorial.tutorialState(), TutorialState::HideRod);
+    Shot("tutorial-hide-rod");
+    Tap(kCircle);
+    // On Sunny Bay's top west of the stalls, as after fishing from its beach.
+    Gaitwerk::Player::PlayerController::Instance()->humanoidCore->transform().SetPosition(
+        {-4, Islands::kGroundTop, 0});
+    Step(60);
+    Shot("tutorial-sell-fishes");
+    FishValues::RemoveAll();
+    Step(30);
+    Shot("tutorial-move-to-boat-seller");
+
+    GameValues::AddMoney(600);
+    Gaitwerk::Player::PlayerController::Instance()->humanoidCore->transform().SetPosition(
+        {8, Islands::kGroundTop, 8});
+    ASSERT_TRUE(StepUntil([&] { return Ui().InteractButton->isActiveAndEnabled(); }, 2.0f));
+    Tap("Canvas/InteractButton/Button");
+    ASSERT_TRUE(StepUntil([&] { return tutorial.tutorialState() == TutorialState::BuyBoat; }, 1.0f));
+    Step(2);
+    Shot("tutorial-buy-boat");
+    Tap(kCircle);
+    Step(2);
+    Shot("tutorial-spawn-boat");
+    Tap(kCircle);
+    Step(2);
+    ASSERT_EQ(tutorial.tutorialState(), TutorialState::Complete);
+    ASSERT_NE(Boat::Instance(), nullptr);
+    Shot("tutorial-complete");
+}
+
+const auto kScreenSizes = testing::Values(ScreenSize{1280, 720, "1280x720"}, ScreenSize{844, 390, "844x390"});
+
+std::string ScreenName(const testing::TestParamInfo<ScreenSize>& info)
+{
+    return info.param.name[0] == '1' ? "Desktop" : "Phone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StageShotTest, kScreenSizes, ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialShotTest, kScreenSizes, ScreenName);
 } // namespace

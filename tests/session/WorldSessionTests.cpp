@@ -18,6 +18,7 @@
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/PlayerController.h"
 #include "tests/session/WorldSessionFixture.h"
+#include "tests/support/StoredRecord.h"
 #include "tests/support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -106,6 +107,7 @@ TEST_F(GameFixture, TouchControlsSwimTheHumanoidAndTurnTheCamera)
 {
     engine->application().isMobilePlatform = true;
     GameContent::Install(*engine);
+    StoredRecord::StoreNow(StoredRecord::TutorialCompleted());
     engine->Boot();
     Step(30);
     auto& input = InputSystem::Get();
