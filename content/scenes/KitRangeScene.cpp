@@ -8,6 +8,7 @@
 #include "content/templates/ItemTemplates.h"
 #include "content/ui/Theme.h"
 #include "content/ui/Widgets.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "content/world/Props.h"
 #include "content/world/Walkers.h"
 #include "engine/core/GameObject.h"
@@ -28,9 +29,9 @@ namespace {
 using Gaitwerk::Player::HumanoidCore;
 using Gaitwerk::Player::HumanoidHealth;
 
-constexpr const char* kPistol = "Prefabs/Weapons/Pistol";
-constexpr const char* kRifle = "Prefabs/Weapons/Rifle";
-constexpr const char* kLauncher = "Prefabs/Weapons/Rpg";
+constexpr const char* kPistol = WeaponTemplates::kPistol;
+constexpr const char* kRifle = WeaponTemplates::kRifle;
+constexpr const char* kLauncher = WeaponTemplates::kRpg;
 
 constexpr float kYardHalfSize = 24.0f;
 constexpr float kWallHeight = 2.0f;
@@ -92,6 +93,7 @@ void PlaceWeaponItem(const char* path, const Vector3& position)
 void KitRangeScene::Build()
 {
     OrbitCameraRig::Build();
+    WeaponTemplates::RegisterAll();
     ItemTemplates::Register();
     BuildYard();
     HumanoidCore& player = BuildPlayer();

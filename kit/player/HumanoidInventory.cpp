@@ -1,8 +1,6 @@
 #include "kit/player/HumanoidInventory.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "kit/player/HumanoidCore.h"
 #include "kit/weapon/WeaponBase.h"
 
@@ -31,11 +29,7 @@ void HumanoidInventory::AddWeapon(Weapon::WeaponBase& weapon)
     if (humanoidCore && humanoidCore->aimHelper)
         weapon.transform().SetParent(humanoidCore->aimHelper.get(), true);
     weapon.humanoidCore = humanoidCore;
-    // Out of the world: no body of its own, no collider.
-    if (auto* body = weapon.GetComponent<Rigidbody>())
-        Object::Destroy(*body);
-    if (auto* box = weapon.GetComponent<BoxCollider>())
-        box->SetEnabled(false);
+    weapon.PutInInventory();
     weapon.ToggleRenderer(false);
     weapons.emplace_back(weapon);
 }

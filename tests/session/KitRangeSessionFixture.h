@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Camera.h"
 #include "kit/npc/NpcBehaviour.h"
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/HumanoidHealth.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,7 @@ protected:
         GameContent::Install(*engine, GameContent::kKitRange);
         engine->Boot();
         Step(3);
+        CentrePointer();
     }
 
     Core& Player() const { return *Gaitwerk::Player::PlayerController::Instance()->humanoidCore; }
@@ -58,6 +62,38 @@ protected:
         Hold(key, true);
         Step();
         Hold(key, false);
+        Step();
+    }
+
+    // One frame of turning the camera toward `point` with the mouse, as a player aims: the right
+    // button held (which also aims the weapon) and the pointer moved part of the way there.
+    void AimAt(const Vector3& point)
+    {
+        const Transform& view = Camera::main()->transform();
+        const Vector3 forward = view.forward();
+        const Vector3 wanted = (point - view.position()).normalized();
+        const float yaw = std::atan2(forward.z * wanted.x - forward.x * wanted.z,
+                                     forward.x * wanted.x + forward.z * wanted.z) *
+                          Mathf::Rad2Deg;
+        const float pitch = (std::asin(-wanted.y) - std::asin(-forward.y)) * Mathf::Rad2Deg;
+        // A pixel of pointer movement turns the camera by a tenth of the controller's sensitivity.
+        const float degreesPerPixel = 0.1f * Gaitwerk::Player::PlayerController::Instance()->mouseSensitivity;
+        const Vector2 from = InputSystem::Get().pointerPosition();
+        InputSystem::Get().QueueMouseButton(1, true);
+        InputSystem::Get().QueuePointer(from + Vector2{yaw, -pitch} * (0.25f / degreesPerPixel),
+                                        PointerAction::Move);
+        Step();
+    }
+    // Lets the button go and brings the pointer back to the middle, where it has room to turn.
+    void StopAiming()
+    {
+        InputSystem::Get().QueueMouseButton(1, false);
+        Step();
+        CentrePointer();
+    }
+    void CentrePointer()
+    {
+        InputSystem::Get().QueuePointer({640, 360}, PointerAction::Move);
         Step();
     }
 

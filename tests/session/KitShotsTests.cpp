@@ -13,6 +13,7 @@
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/PlayerController.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/StoredRecord.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -41,6 +42,8 @@ protected:
         std::filesystem::create_directories(folder);
         GameContent::Install(*engine, scene);
         Random::InitState(7);
+        // The world seen as a player past the tutorial sees it, without its highlight.
+        StoredRecord::StoreNow(StoredRecord::TutorialCompleted());
         engine->Boot();
         Step(30);
     }
