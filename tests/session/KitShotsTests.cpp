@@ -11,7 +11,9 @@
 #include "engine/render/gl/PngFile.h"
 #include "kit/npc/NpcBehaviour.h"
 #include "kit/player/HumanoidCore.h"
+#include "kit/player/HumanoidInventory.h"
 #include "kit/player/PlayerController.h"
+#include "kit/weapon/WeaponBase.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StoredRecord.h"
 
@@ -58,6 +60,8 @@ protected:
     {
         return *Gaitwerk::Player::PlayerController::Instance()->humanoidCore;
     }
+
+    static void Hold(KeyCode key, bool down) { InputSystem::Get().QueueKey(key, down); }
 
     RgbaImage Shot(const std::string& name)
     {
@@ -116,6 +120,38 @@ TEST_F(KitShotTest, TheKitRangeAtTheStartWithItsWalkersAndItems)
     Step(60);
     const RgbaImage walking = Shot("range-walkers");
     EXPECT_GE(WalkersShown(walking), 2);
+}
+
+TEST_F(KitShotTest, TheRifleTakenUpAimedAndFiredAtTheBackstop)
+{
+    Boot(GameContent::kKitRange);
+    // Just west of the rifle, walking into it, and the pick-up key.
+    Player().playerAnimator->transform().SetPosition({-8.3f, 0.05f, 5});
+    Step(30);
+    Hold(KeyCode::W, true);
+    for (int frame = 0; frame < 60; ++frame) {
+        Hold(KeyCode::E, frame % 10 == 9);
+        Step();
+    }
+    Hold(KeyCode::E, false);
+    Hold(KeyCode::W, false);
+    Step(30);
+    ASSERT_EQ(Player().humanoidInventory->WeaponCount(), 2);
+    Shot("range-pickup");
+
+    Hold(KeyCode::Alpha2, true);
+    Step();
+    Hold(KeyCode::Alpha2, false);
+    Step(60);
+    InputSystem::Get().QueueMouseButton(1, true);
+    Step(40);
+    Hold(KeyCode::Mouse0, true);
+    Step(50);
+    Hold(KeyCode::Mouse0, false);
+    const RgbaImage firing = Shot("range-firing");
+    InputSystem::Get().QueueMouseButton(1, false);
+    EXPECT_LT(Player().currentWeapon->currentAmmo, Player().currentWeapon->maxInClipBullets);
+    EXPECT_GT(RedPixels(firing), 10) << "the health cross and the bulls still show";
 }
 
 TEST_F(KitShotTest, PineIsleWalkersOnTheirRound)
