@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/scenes/KitRangeScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/WorldScene.h"
 #include "engine/core/Engine.h"
@@ -8,7 +9,17 @@
 #include "game/main/SaveManager.h"
 #include "game/sdks/AnalyticsActivator.h"
 
-void GameContent::Install(Engine& engine)
+namespace {
+constexpr int kWorldSceneIndex = 1;
+constexpr int kKitRangeSceneIndex = 2;
+} // namespace
+
+bool GameContent::IsPlayableScene(std::string_view name)
+{
+    return name == kWorld || name == kKitRange;
+}
+
+void GameContent::Install(Engine& engine, std::string_view playScene)
 {
     InstallLayers();
     // On a desktop the camera turns while the right button is held, so the pointer is free for the
@@ -17,8 +28,10 @@ void GameContent::Install(Engine& engine)
     // Independent of each other; run in this order before the first scene.
     engine.AddStartupHook("SaveManager.Initialize", &SaveManager::Initialize);
     engine.AddStartupHook("AnalyticsActivator.Activate", &AnalyticsActivator::Activate);
-    engine.RegisterScene(0, "Start", &StartScene::Build);
-    engine.RegisterScene(1, "World", &WorldScene::Build);
+    const int playIndex = playScene == kKitRange ? kKitRangeSceneIndex : kWorldSceneIndex;
+    engine.RegisterScene(0, "Start", [playIndex] { StartScene::Build(playIndex); });
+    engine.RegisterScene(kWorldSceneIndex, "World", &WorldScene::Build);
+    engine.RegisterScene(kKitRangeSceneIndex, "KitRange", &KitRangeScene::Build);
 }
 
 void GameContent::InstallLayers()

@@ -51,7 +51,7 @@ int FishingApp::Run()
 
     Screen::SetResolution(_options.width, _options.height);
     engine.application().isMobilePlatform = _options.touch;
-    GameContent::Install(engine);
+    GameContent::Install(engine, _options.scene);
     if (_options.script && !PlayScript(*_options.script))
         return 1;
     engine.Boot();

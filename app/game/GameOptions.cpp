@@ -1,5 +1,7 @@
 #include "app/game/GameOptions.h"
 
+#include "content/GameContent.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -37,6 +39,12 @@ void ParseSize(const std::string& text, GameOptions& options)
     options.width = side(text.substr(0, cross));
     options.height = side(text.substr(cross + 1));
 }
+std::string ParseScene(const std::string& name)
+{
+    if (!GameContent::IsPlayableScene(name))
+        throw std::invalid_argument("--scene needs world or kit-range, not '" + name + "'");
+    return name;
+}
 } // namespace
 
 GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
@@ -68,6 +76,8 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
             options.touch = true;
         else if (argument == "--size")
             ParseSize(value(), options);
+        else if (argument == "--scene")
+            options.scene = ParseScene(value());
         else if (argument == "--help" || argument == "-h")
             options.showHelp = true;
         else
@@ -79,7 +89,7 @@ GameOptions GameOptions::Parse(const std::vector<std::string>& arguments)
 std::string GameOptions::Usage()
 {
     return "usage: fishing [--headless | --screenshot FILE] [--size WxH] [--touch] [--frames N] [--seed N]\n"
-           "               [--data-dir DIR] [--script FILE] [--report FILE] [--help]\n"
+           "               [--data-dir DIR] [--script FILE] [--report FILE] [--scene NAME] [--help]\n"
            "  --headless         run without a window (virtual clock, null audio)\n"
            "  --screenshot FILE  draw offscreen, no display needed, and write the last frame as PNG\n"
            "  --size WxH         window or picture size in pixels (default: 1280x720)\n"
@@ -92,6 +102,8 @@ std::string GameOptions::Usage()
            "  --script FILE      play the timed input events of a JSON script; x and y are screen\n"
            "                     pixels from the bottom-left corner, so y counts from the bottom\n"
            "  --report FILE      write a JSON summary of the run when it ends\n"
+           "  --scene NAME       the scene to play: world (default), or kit-range, the combat kit's\n"
+           "                     range with weapons, pick-ups and walking characters\n"
            "  --help, -h         show this help\n";
 }
 

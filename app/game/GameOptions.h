@@ -20,6 +20,8 @@ struct GameOptions
     int height = 720;
     // Plays with the on-screen controls of a touch screen instead of keyboard and mouse.
     bool touch = false;
+    // The scene played after the start-up scene: "world" or "kit-range".
+    std::string scene = "world";
     bool showHelp = false;
 
     // Throws std::invalid_argument with a message for the user on a bad command line.

@@ -14,8 +14,11 @@
 #include "game/main/SaveManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "kit/player/HumanoidCore.h"
+#include "kit/player/HumanoidHealth.h"
+#include "kit/player/HumanoidInventory.h"
 #include "kit/player/PlayerController.h"
 #include "kit/player/RagdollHelper.h"
+#include "kit/weapon/WeaponBase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,6 +76,23 @@ Json RagdollState(const Gaitwerk::Player::HumanoidCore& core)
     return nullptr;
 }
 
+Json Health(const Gaitwerk::Player::HumanoidCore& core)
+{
+    const auto* health = core.GetComponent<Gaitwerk::Player::HumanoidHealth>();
+    return health != nullptr ? Json(health->GetHealth()) : Json(nullptr);
+}
+
+// The names of the weapons carried, in the inventory's order.
+Json Weapons(const Gaitwerk::Player::HumanoidCore& core)
+{
+    Json names = Json::array();
+    if (const auto* inventory = core.GetComponent<Gaitwerk::Player::HumanoidInventory>())
+        for (const auto& weapon : inventory->weapons)
+            if (weapon)
+                names.push_back(weapon->weapon);
+    return names;
+}
+
 Json PlayerState()
 {
     const Gaitwerk::Player::PlayerController* controller = Gaitwerk::Player::PlayerController::Instance();
@@ -86,7 +106,9 @@ Json PlayerState()
             {"swimming", core->isSwimming},
             {"crouching", core->crouch},
             {"animatorStates", AnimatorStates(*animator)},
-            {"ragdollState", RagdollState(*core)}};
+            {"ragdollState", RagdollState(*core)},
+            {"health", Health(*core)},
+            {"weapons", Weapons(*core)}};
 }
 
 Json CameraState()

@@ -14,6 +14,7 @@
 #include "kit/player/AnimationListener.h"
 #include "kit/player/HumanoidCore.h"
 #include "kit/player/HumanoidFootsteps.h"
+#include "kit/player/HumanoidHealth.h"
 #include "kit/player/HumanoidInventory.h"
 #include "kit/player/IKControl.h"
 #include "kit/player/RagdollHelper.h"
@@ -93,6 +94,7 @@ HumanoidBody::Parts HumanoidBody::Build(const std::string& name, const Vector3& 
     root.transform().SetEulerAngles(eulerAngles);
     auto& core = root.AddComponent<HumanoidCore>();
     root.AddComponent<Gaitwerk::Player::HumanoidInventory>();
+    root.AddComponent<Gaitwerk::Player::HumanoidHealth>().humanoidCore = core;
 
     GameObject& model = GameObject::Create("Model", &root.transform());
     model.SetLayer(LayerMask::NameToLayer("Humanoid"));

@@ -14,7 +14,7 @@ class HumanoidCore;
 
 // A humanoid of the character kit, player or not, assembled as the kit expects it:
 //
-//   <name>                 HumanoidCore, HumanoidInventory, HumanoidFootsteps
+//   <name>                 HumanoidCore, HumanoidInventory, HumanoidHealth, HumanoidFootsteps
 //   <name>/Model           on "Humanoid": Animator (the humanoid controller and figure), Rigidbody,
 //                          CapsuleCollider, TransformPathMaker, AnimationListener, RagdollHelper,
 //                          IKControl, AudioSource

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/main/SceneLoader.h"
 
-void StartScene::Build()
+void StartScene::Build(int playSceneIndex)
 {
-    GameObject::Create("Scene Loader").AddComponent<SceneLoader>();
+    GameObject::Create("Scene Loader").AddComponent<SceneLoader>().sceneBuildIndex = playSceneIndex;
 }

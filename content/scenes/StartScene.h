@@ -1,8 +1,8 @@
 #pragma once
 
-// Build index 0: only the loader that brings up the world.
+// Build index 0: only the loader that brings up the scene to play.
 class StartScene
 {
 public:
-    static void Build();
+    static void Build(int playSceneIndex);
 };

@@ -19,6 +19,7 @@
 #include "content/world/RodStands.h"
 #include "content/world/Shops.h"
 #include "content/world/Structures.h"
+#include "content/world/Walkers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -88,6 +89,7 @@ void WorldScene::Build()
     Structures::Lookout(sunnyBay, kLookoutFoot, kLookoutRise);
     Shops::Build(sunnyBay, {6.0f, Islands::kGroundTop, -9.0f}, {8.0f, Islands::kGroundTop, 10.0f},
                  ConfigAssets::DataDir());
+    Walkers::BuildPineIsle(*locations._locations[1]->transform().parent());
     PaletteBuilder::Build(ui, player.root, ConfigAssets::DataDir());
     TutorialBuilder::Build(ui, sunnyBay);
     BuildBots(locations, *configs.RodConfig);

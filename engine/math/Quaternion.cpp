@@ -97,6 +97,11 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t)
     return FromGlm(glm::slerp(ToGlm(a), ToGlm(b), Mathf::Clamp01(t)));
 }
 
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t)
+{
+    return FromGlm(glm::slerp(ToGlm(a), ToGlm(b), t));
+}
+
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees)
 {
     const float angle = Angle(from, to);

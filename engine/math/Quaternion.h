@@ -27,6 +27,8 @@ struct Quaternion
     // Normalised linear interpolation along the shortest way, factor clamped to [0, 1].
     static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // Spherical along the shortest way; a factor above 1 turns past `b`, below 0 away from it.
+    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
     static float Angle(const Quaternion& a, const Quaternion& b);
     static float Dot(const Quaternion& a, const Quaternion& b)

@@ -82,7 +82,9 @@ float NavMeshAgent::remainingDistance() const
     float distance = Vector3::Distance(_position, _path.corners[_corner]);
     for (size_t i = _corner + 1; i < _path.corners.size(); ++i)
         distance += Vector3::Distance(_path.corners[i - 1], _path.corners[i]);
-    return distance;
+    // An agent that has arrived is within its stopping distance, not a rounding error beyond it.
+    const float stop = Rate(stoppingDistance);
+    return distance - stop <= kArrivalTolerance ? std::min(distance, stop) : distance;
 }
 
 Vector3 NavMeshAgent::steeringTarget() const

@@ -51,7 +51,8 @@ public:
     bool pathPending() const { return false; }
     NavMeshPathStatus pathStatus() const { return _path.status; }
     const NavMeshPath& path() const { return _path; }
-    // Along the path's corners from the agent to the end; 0 without a path.
+    // Along the path's corners from the agent to the end; 0 without a path. Within a millimetre of
+    // the stopping distance it reads as at most that distance, so an arrived agent is within it.
     float remainingDistance() const;
     Vector3 velocity() const { return _velocity; }
     // The corner the agent is heading for; its position without a path.

@@ -2,10 +2,6 @@
 
 #include "engine/core/SceneManager.h"
 
-namespace {
-constexpr int kWorldSceneIndex = 1;
-}
-
 void SceneLoader::Start()
 {
     StartCoroutine(LoadWorld());
@@ -14,5 +10,5 @@ void SceneLoader::Start()
 Routine SceneLoader::LoadWorld()
 {
     co_await WaitForNextFrame{};
-    SceneManager::LoadScene(kWorldSceneIndex);
+    SceneManager::LoadScene(sceneBuildIndex);
 }

@@ -1,6 +1,7 @@
 #include "kit/player/PlayerController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,7 @@
 #include "game/boat/Boat.h"
 #include "kit/camera/CameraCore.h"
 #include "kit/player/HumanoidCore.h"
+#include "kit/player/HumanoidPickup.h"
 #include "kit/player/IKControl.h"
 #include "kit/player/RagdollHelper.h"
 #include "kit/weapon/WeaponBase.h"
@@ -64,6 +66,12 @@ Vector3 SpineFacing(const Transform& spine, HumanoidCore::Direction direction)
 
 void PlayerController::Start()
 {
+    loadedEquipmentPlugin = static_cast<bool>(humanoidEquipment);
+    if (loadedEquipmentPlugin)
+        Debug::Log("[PlayerController] Loaded Equipment Plugin");
+    loadedPickupPlugin = static_cast<bool>(humanoidPickup);
+    if (loadedPickupPlugin)
+        Debug::Log("[PlayerController] Loaded Pickup Plugin");
     cameraCore = CameraCore::Instance();
     originalSide = cameraCore ? cameraCore->targetOffset.x : 0.0f;
 }
@@ -174,6 +182,9 @@ void PlayerController::HandleKeyPress()
         humanoidCore->ToggleRun();
     if (Input::GetKeyDown(reloadKey))
         humanoidCore->ReloadWeapon();
+    if (loadedPickupPlugin && humanoidPickup && !humanoidPickup->automaticPickup &&
+        Input::GetKeyDown(pickUpWeaponKey))
+        humanoidPickup->PickUpItem();
 }
 
 void PlayerController::PlayerMovement()

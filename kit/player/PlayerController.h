@@ -18,6 +18,8 @@ class CameraCore;
 namespace Gaitwerk::Player {
 
 class HumanoidCore;
+class HumanoidEquipment;
+class HumanoidPickup;
 
 // The player's input controller and the game's handle on the player character. Every frame it turns
 // the touch controls, or keyboard and mouse, into the character's movement relative to the camera,
@@ -54,6 +56,10 @@ public:
     Ref<HumanoidCore> humanoidCore;
     // The touch controls and their mobile-input setting.
     Ref<TouchControls> playerInput;
+    // Optional; only tested for presence when the controller starts.
+    Ref<HumanoidEquipment> humanoidEquipment;
+    // Optional; takes the pick-up key while its own automatic pick-up is off.
+    Ref<HumanoidPickup> humanoidPickup;
     // Replaced by the scene's camera when the controller starts.
     Ref<Camera::CameraCore> cameraCore;
     bool canSwitchAimSide = true;
@@ -71,7 +77,7 @@ public:
     RunMode runMode = RunMode::Hold;
     KeyCode jumpKey = KeyCode::Space;
     KeyCode runKey = KeyCode::LeftShift;
-    // Nothing reads these four.
+    // The kit reads none of these four; a scene may bind them to the core's actions.
     KeyCode crouchKey = KeyCode::C;
     KeyCode shootKey = KeyCode::Mouse0;
     KeyCode aimKey = KeyCode::Mouse1;
@@ -89,6 +95,9 @@ public:
     std::array<KeyCode, 9> keyCodes{KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
                                     KeyCode::Alpha4, KeyCode::Alpha5, KeyCode::Alpha6,
                                     KeyCode::Alpha7, KeyCode::Alpha8, KeyCode::Alpha9};
+    // Whether the optional parts were there when the controller started.
+    bool loadedEquipmentPlugin = false;
+    bool loadedPickupPlugin = false;
     // While aiming, the current shoulder's probe; nothing reads it.
     bool sideCollision = false;
     // Whether the camera's current and opposite shoulders are blocked.

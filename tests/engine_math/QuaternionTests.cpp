@@ -114,6 +114,16 @@ TEST(Quaternion, LerpClampsFactorAndTakesTheShortWay)
     EXPECT_EQ(Quaternion::Slerp(a, b, 5.0f), b);
 }
 
+TEST(Quaternion, SlerpUnclampedTurnsPastTheTargetTheShortWay)
+{
+    const Quaternion a = Quaternion::Euler(0, 10, 0);
+    const Quaternion b = Quaternion::Euler(0, 40, 0);
+    EXPECT_EQ(Quaternion::SlerpUnclamped(a, b, 2.0f), Quaternion::Euler(0, 70, 0));
+    EXPECT_EQ(Quaternion::SlerpUnclamped(a, b, -1.0f), Quaternion::Euler(0, -20, 0));
+    const Quaternion negatedB(-b.x, -b.y, -b.z, -b.w);
+    EXPECT_EQ(Quaternion::SlerpUnclamped(a, negatedB, 0.5f), Quaternion::Euler(0, 25, 0));
+}
+
 TEST(Quaternion, RotateTowardsStepsByAtMostTheGivenDegrees)
 {
     const Quaternion from = Quaternion::identity();

@@ -60,6 +60,19 @@ TEST_F(NavMeshAgentTest, StopsWithinItsStoppingDistance)
     EXPECT_EQ(agent.transform().position(), stopped);
 }
 
+TEST_F(NavMeshAgentTest, AnArrivedAgentIsAtMostItsStoppingDistanceFromTheEnd)
+{
+    for (const float stop : {0.1f, 0.3f, 1.7f}) {
+        NavMeshAgent& agent = Agent({-4, 0, 3});
+        agent.stoppingDistance = stop;
+        agent.SetDestination({3.9f, 0, -2.3f});
+        ASSERT_GT(WalkToEnd(agent), 0) << stop;
+        EXPECT_LE(agent.remainingDistance(), stop) << stop;
+        Object::Destroy(agent.gameObject());
+        Step();
+    }
+}
+
 TEST_F(NavMeshAgentTest, IsStoppedFreezesTheAgentOnItsPath)
 {
     NavMeshAgent& agent = Agent({-5, 0, 0});

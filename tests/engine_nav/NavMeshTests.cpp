@@ -1,3 +1,4 @@
+#include "engine/nav/NavMeshSurface.h"
 #include "tests/engine_nav/NavFixture.h"
 
 #include "engine/physics/CapsuleCollider.h"

@@ -15,6 +15,7 @@ TEST(GameOptionsTest, HelpListsEveryOptionTheCommandLineTakes)
         {"--frames", "5"},        {"--seed", "7"},
         {"--data-dir", "dir"},    {"--script", "play.json"},
         {"--report", "out.json"}, {"--help"},
+        {"--scene", "kit-range"},
     };
     const std::string usage = GameOptions::Usage();
     for (const auto& option : options) {
@@ -23,6 +24,18 @@ TEST(GameOptionsTest, HelpListsEveryOptionTheCommandLineTakes)
         EXPECT_NE(usage.find("  " + option[0]), std::string::npos) << usage;
     }
     EXPECT_NE(usage.find("y counts from the bottom"), std::string::npos);
+}
+
+TEST(GameOptionsTest, SceneIsTheWorldUnlessTheKitRangeIsAskedFor)
+{
+    EXPECT_EQ(GameOptions::Parse({}).scene, "world");
+    EXPECT_EQ(GameOptions::Parse({"--scene", "kit-range"}).scene, "kit-range");
+    EXPECT_EQ(GameOptions::Parse({"--scene", "world"}).scene, "world");
+    for (const std::string bad : {"Kit-Range", "range", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(GameOptions::Parse({"--scene", bad}), std::invalid_argument);
+    }
+    EXPECT_THROW(GameOptions::Parse({"--scene"}), std::invalid_argument);
 }
 
 TEST(GameOptionsTest, SizeTakesWidthByHeightInPixels)

@@ -24,16 +24,25 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 // Plays the game as `fishing --headless --frames N --seed S --script FILE --report` does, with a
-// script of tests/session/scripts and its progress in `dir`, and gives the report.
+// script of tests/session/scripts, its progress in `dir` and any further options, and gives the report.
 inline nlohmann::json PlayScript(const std::string& script, int frames, int seed,
-                                 const std::filesystem::path& dir)
+                                 const std::filesystem::path& dir, std::vector<std::string> extraOptions = {})
 {
-    GameOptions options = GameOptions::Parse(
-        {"--headless", "--frames", std::to_string(frames), "--seed", std::to_string(seed), "--script",
-         std::string(std::getenv("FISHING_SOURCE_DIR")) + "/tests/session/scripts/" + script, "--report",
-         (dir / "report.json").string()});
+    std::vector<std::string> arguments{"--headless",
+                                       "--frames",
+                                       std::to_string(frames),
+                                       "--seed",
+                                       std::to_string(seed),
+                                       "--script",
+                                       std::string(std::getenv("FISHING_SOURCE_DIR")) +
+                                           "/tests/session/scripts/" + script,
+                                       "--report",
+                                       (dir / "report.json").string()};
+    arguments.insert(arguments.end(), extraOptions.begin(), extraOptions.end());
+    GameOptions options = GameOptions::Parse(arguments);
     options.dataDir = dir;
     EXPECT_EQ(FishingApp(options).Run(), 0);
     std::ifstream file(dir / "report.json");

@@ -1,0 +1,12 @@
+#include "kit/core/helpers/DestroyAfterTime.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Gaitwerk::Core::Helpers {
+
+void DestroyAfterTime::Start()
+{
+    Object::Destroy(gameObject(), time);
+}
+
+} // namespace Gaitwerk::Core::Helpers
