@@ -83,10 +83,8 @@ TEST_F(BodySessionTest, WalkingOffTheLookoutFallsIntoARagdollThatLiesJoinedGetsU
 
     Step(6 * 60);
     EXPECT_LT(Core().boneRb.front()->velocity().magnitude(), 0.1f) << "at rest";
-    // The soft limits give a few centimetres where a limb lies wedged; a body whose joints let go
-    // ends its limbs tens of centimetres to metres apart.
     for (const auto& [bone, apart] : JoinedDistances())
-        EXPECT_LT(apart, limbs.at(bone) + 0.06f) << bone << " came apart";
+        EXPECT_LT(apart, limbs.at(bone) + 0.03f) << bone << " came apart";
     EXPECT_NEAR(Core().boneRb.front()->position().y, 1.15f, 0.15f) << "lying on the island's top";
     EXPECT_LT(Vector3::Distance(Body(), Core().boneRb.front()->position()), 1e-3f)
         << "the model keeps to the hips";

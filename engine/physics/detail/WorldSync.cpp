@@ -19,11 +19,15 @@
 
 namespace PhysicsDetail {
 namespace {
-// Tolerant comparison for poses derived from two different paths of arithmetic.
+// A collider's pose in its body is worked out through world poses, which carry rounding of about
+// a micrometre a hundred metres out: closer than a tenth of a millimetre (and a ten-thousandth
+// of a radian) is the same place, or every body far from the origin would be rebuilt each step.
+constexpr float kSamePlaceSquared = 1e-8f;
+
 bool Near(const btTransform& a, const btTransform& b)
 {
-    return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
-           (a.getRotation() - b.getRotation()).length2() < 1e-12f;
+    return (a.getOrigin() - b.getOrigin()).length2() < kSamePlaceSquared &&
+           (a.getRotation() - b.getRotation()).length2() < kSamePlaceSquared;
 }
 
 bool SameExactly(const Vector3& a, const Vector3& b)
@@ -205,7 +209,7 @@ void WorldSync::SyncBody(BodyEntry& body, bool anyMoved)
                                   });
     }
     const Vector3 centerOfMass = rigidbody.centerOfMass();
-    const bool sameFrame = (centerOfMass - body.centerOfMass).sqrMagnitude() < 1e-12f;
+    const bool sameFrame = (centerOfMass - body.centerOfMass).sqrMagnitude() < kSamePlaceSquared;
     if (!body.inWorld || !sameChildren || !sameFrame || rigidbody.isKinematic != body.kinematic ||
         rigidbody.detectCollisions != body.detectCollisions) {
         RebuildBody(body, relink ? std::move(links) : body.children, centerOfMass);
