@@ -117,9 +117,18 @@ Json CameraState()
     return camera != nullptr ? Json{{"position", Point(camera->transform().position())}} : Json(nullptr);
 }
 
+// The scene's one component of the type, looked up quietly: a scene may have none (the kit range
+// has no islands or tutorial), and the singletons' own lookup would log that.
+template <typename T>
+const T* FindInScene()
+{
+    const std::vector<T*> found = Engine::Current().FindObjectsOfType<T>(true);
+    return found.empty() ? nullptr : found.front();
+}
+
 Json CurrentIsland()
 {
-    const LocationManager* manager = LocationManager::Instance();
+    const LocationManager* manager = FindInScene<LocationManager>();
     const Location* location = manager != nullptr ? manager->CurrentLocation() : nullptr;
     return location != nullptr ? Json(location->Title) : Json(nullptr);
 }
@@ -138,7 +147,7 @@ Json BotsState()
 // The running tutorial's state by its name, else the record's (a completed or unstarted scene).
 Json TutorialProgress()
 {
-    if (const TutorialManager* tutorial = TutorialManager::Instance())
+    if (const TutorialManager* tutorial = FindInScene<TutorialManager>())
         if (tutorial->isActiveAndEnabled() && SaveManager::Data().TutorialState != ::TutorialState::Complete)
             return TutorialManager::StateName(tutorial->tutorialState());
     return TutorialManager::StateName(SaveManager::Data().TutorialState);
