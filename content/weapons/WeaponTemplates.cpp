@@ -38,8 +38,8 @@ constexpr float kMagazineSeconds = 30.0f;
 constexpr float kRocketFlightSeconds = 8.0f;
 constexpr float kTrailLingerSeconds = 3.0f;
 
-// A weapon's editor values.
-struct WeaponSpec
+// What one weapon is made of: its editor values, model, ejected parts and sound.
+struct WeaponMake
 {
     const char* name;
     Kind kind;
@@ -58,7 +58,7 @@ struct WeaponSpec
     std::shared_ptr<const AudioClip> (*shot)();
 };
 
-const WeaponSpec kPistolSpec{.name = "Pistol",
+const WeaponMake kPistolMake{.name = "Pistol",
                              .kind = Kind::Pistol,
                              .preset = WeaponBase::PositioningPresets::PistolPreset,
                              .hands = WeaponBase::UseLeftHand::No,
@@ -73,7 +73,7 @@ const WeaponSpec kPistolSpec{.name = "Pistol",
                              .shell = WeaponTemplates::kPistolShell,
                              .droppedMagazine = WeaponTemplates::kPistolMagazine,
                              .shot = &SynthesizedClips::PistolShot};
-const WeaponSpec kRifleSpec{.name = "Rifle",
+const WeaponMake kRifleMake{.name = "Rifle",
                             .kind = Kind::Rifle,
                             .preset = WeaponBase::PositioningPresets::RiflePreset,
                             .hands = WeaponBase::UseLeftHand::Yes,
@@ -89,7 +89,7 @@ const WeaponSpec kRifleSpec{.name = "Rifle",
                             .droppedMagazine = WeaponTemplates::kRifleMagazine,
                             .shot = &SynthesizedClips::RifleShot};
 // One rocket at a time and no shells; the loaded rocket's head shows on the tube.
-const WeaponSpec kRpgSpec{.name = "Rpg",
+const WeaponMake kRpgMake{.name = "Rpg",
                           .kind = Kind::Rpg,
                           .preset = WeaponBase::PositioningPresets::RpgPreset,
                           .hands = WeaponBase::UseLeftHand::Yes,
@@ -132,42 +132,42 @@ Transform& Point(const char* name, Transform& parent, const Vector3& at, const V
     return point;
 }
 
-void Sounds(WeaponBase& weapon, const WeaponSpec& spec)
+void Sounds(WeaponBase& weapon, const WeaponMake& make)
 {
-    weapon.shotAudio = spec.shot();
+    weapon.shotAudio = make.shot();
     weapon.noAmmoAudio = SynthesizedClips::EmptyClick();
     weapon.reloadAudio = SynthesizedClips::Reload();
     weapon.aimAudio = SynthesizedClips::Aim();
     weapon.switchAudio = SynthesizedClips::WeaponSwitch();
 }
 
-void Ejection(WeaponBase& weapon, const WeaponSpec& spec, Transform& shellPort, GameObject& magazine)
+void Ejection(WeaponBase& weapon, const WeaponMake& make, Transform& shellPort, GameObject& magazine)
 {
     weapon.currentMag = &magazine;
-    if (spec.shell != nullptr) {
+    if (make.shell != nullptr) {
         weapon.useShellEjection = true;
-        weapon.emptyShell = Resources::Load(spec.shell);
+        weapon.emptyShell = Resources::Load(make.shell);
         weapon.shellCount = 1;
         weapon.emptyShellPosRot = shellPort;
         weapon.shellEjectPosition = {0.0f, 1.5f, 2.0f};
     }
-    if (spec.droppedMagazine != nullptr) {
+    if (make.droppedMagazine != nullptr) {
         weapon.useMagEjection = true;
-        weapon.emptyMag = Resources::Load(spec.droppedMagazine);
+        weapon.emptyMag = Resources::Load(make.droppedMagazine);
         weapon.magEjectDelay = 0.2f;
-        weapon.fullMagAppearDelay = spec.reloadTime * 0.6f;
+        weapon.fullMagAppearDelay = make.reloadTime * 0.6f;
     }
-    if (spec.mode == WeaponBase::ShootingMode::Projectile)
+    if (make.mode == WeaponBase::ShootingMode::Projectile)
         weapon.projectile = Resources::Load(WeaponTemplates::kRocket);
 }
 
-GameObject& BuildWeapon(const WeaponSpec& spec, const WeaponPresets& presets,
+GameObject& BuildWeapon(const WeaponMake& make, const WeaponPresets& presets,
                         const std::shared_ptr<const AnimatorController>& controller)
 {
-    const WeaponModels::Layout layout = WeaponModels::LayoutOf(spec.kind);
-    GameObject& root = GameObject::Create(spec.name);
+    const WeaponModels::Layout layout = WeaponModels::LayoutOf(make.kind);
+    GameObject& root = GameObject::Create(make.name);
     root.SetTag("Weapon");
-    root.AddComponent<Rigidbody>().mass = spec.mass;
+    root.AddComponent<Rigidbody>().mass = make.mass;
     auto& box = root.AddComponent<BoxCollider>();
     box.center = layout.boxCentre;
     box.size = layout.boxSize;
@@ -175,8 +175,8 @@ GameObject& BuildWeapon(const WeaponSpec& spec, const WeaponPresets& presets,
 
     GameObject& body = GameObject::Create("Body", &root.transform());
     Transform& mesh = GameObject::Create("Mesh", &body.transform()).transform();
-    WeaponModels::BuildBody(spec.kind, mesh);
-    GameObject& magazine = WeaponModels::BuildMagazine(spec.kind, &mesh);
+    WeaponModels::BuildBody(make.kind, mesh);
+    GameObject& magazine = WeaponModels::BuildMagazine(make.kind, &mesh);
     magazine.transform().SetLocalPosition(layout.magazine);
     // The fingers along the barrel, the back of the hand up.
     Point("LeftHand", body.transform(), layout.leftGrip, {-90, 0, 0});
@@ -186,23 +186,23 @@ GameObject& BuildWeapon(const WeaponSpec& spec, const WeaponPresets& presets,
     body.AddComponent<Animator>(controller).SetAvatar(MeshAvatar());
 
     auto& weapon = root.AddComponent<WeaponBase>();
-    weapon.weapon = spec.name;
-    weapon.shootingMode = spec.mode;
-    weapon.damage = spec.damage;
-    weapon.maxInClipBullets = spec.magazine;
-    weapon.reloadBullets = spec.reserve;
-    weapon.fireRate = spec.fireRate;
-    weapon.recoil = spec.recoil;
-    weapon.reloadTime = spec.reloadTime;
-    weapon.useLeftHand = spec.hands;
-    weapon.positioningPreset = spec.preset;
+    weapon.weapon = make.name;
+    weapon.shootingMode = make.mode;
+    weapon.damage = make.damage;
+    weapon.maxInClipBullets = make.magazine;
+    weapon.reloadBullets = make.reserve;
+    weapon.fireRate = make.fireRate;
+    weapon.recoil = make.recoil;
+    weapon.reloadTime = make.reloadTime;
+    weapon.useLeftHand = make.hands;
+    weapon.positioningPreset = make.preset;
     weapon.UpdatePreset(presets);
     weapon.muzzleFlashFX = WeaponEffects::MuzzleFlash(barrel);
     weapon.muzzleSmokeFX = WeaponEffects::MuzzleSmoke(barrel);
-    if (spec.mode == WeaponBase::ShootingMode::Raycast)
+    if (make.mode == WeaponBase::ShootingMode::Raycast)
         weapon.bulletTracerFX = WeaponEffects::Tracer(barrel);
-    Ejection(weapon, spec, shellPort, magazine);
-    Sounds(weapon, spec);
+    Ejection(weapon, make, shellPort, magazine);
+    Sounds(weapon, make);
     return root;
 }
 
@@ -269,10 +269,10 @@ void WeaponTemplates::RegisterAll()
                       kMagazineSeconds);
     });
     RegisterOnce(kRocket, "Rocket", []() -> GameObject& { return BuildRocket(); });
-    for (const auto& [path, spec] :
-         {std::pair{kPistol, &kPistolSpec}, std::pair{kRifle, &kRifleSpec}, std::pair{kRpg, &kRpgSpec}}) {
-        RegisterOnce(path, spec->name, [spec, presets, controller]() -> GameObject& {
-            return BuildWeapon(*spec, *presets, controller);
+    for (const auto& [path, make] :
+         {std::pair{kPistol, &kPistolMake}, std::pair{kRifle, &kRifleMake}, std::pair{kRpg, &kRpgMake}}) {
+        RegisterOnce(path, make->name, [make, presets, controller]() -> GameObject& {
+            return BuildWeapon(*make, *presets, controller);
         });
     }
 }
