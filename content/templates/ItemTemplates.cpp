@@ -107,10 +107,8 @@ GameObject& BuildRangeBadge()
 
 void ItemTemplates::Register()
 {
-    if (Resources::Load(kHealthKit) == nullptr)
-        Resources::Register(kHealthKit, Template("HealthKit", &BuildHealthKit));
-    if (Resources::Load(kRangeBadge) == nullptr)
-        Resources::Register(kRangeBadge, Template("RangeBadge", &BuildRangeBadge));
+    Resources::RegisterOnce(kHealthKit, Template("HealthKit", &BuildHealthKit));
+    Resources::RegisterOnce(kRangeBadge, Template("RangeBadge", &BuildRangeBadge));
 }
 
 GameObject* ItemTemplates::Place(const std::string& path, const Vector3& position, Transform* parent)

@@ -32,10 +32,10 @@ GameObject& BuildWidget()
 
 PickupMoneyEffectPanel& PickupMoneyEffectBuilder::Build(RectTransform& root)
 {
-    if (Resources::Load(kWidgetTemplate) == nullptr)
-        Resources::Register(kWidgetTemplate, Template("PickupMoneyEffectWidget", &BuildWidget));
+    const Template& widget =
+        Resources::RegisterOnce(kWidgetTemplate, Template("PickupMoneyEffectWidget", &BuildWidget));
     RectTransform& rect = Widgets::Stretch("PickupMoneyEffectPanel", root);
     auto& panel = rect.gameObject().AddComponent<PickupMoneyEffectPanel>();
-    panel._widgetPrefab = Resources::Load(kWidgetTemplate);
+    panel._widgetPrefab = &widget;
     return panel;
 }

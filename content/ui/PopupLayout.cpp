@@ -49,7 +49,5 @@ FixedGrid& PopupLayout::Grid(RectTransform& content, const Vector2& cellSize, in
 
 const Template* PopupLayout::TemplateAt(const char* path, const char* name, Template::Builder builder)
 {
-    if (Resources::Load(path) == nullptr)
-        Resources::Register(path, Template(name, std::move(builder)));
-    return Resources::Load(path);
+    return &Resources::RegisterOnce(path, Template(name, std::move(builder)));
 }

@@ -22,7 +22,6 @@
 #include "kit/weapon/ProjectileBase.h"
 #include "kit/weapon/WeaponBase.h"
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -237,11 +236,6 @@ GameObject& BuildRocket()
     return rocket;
 }
 
-void RegisterOnce(const char* path, const char* name, std::function<GameObject&()> builder)
-{
-    if (Resources::Load(path) == nullptr)
-        Resources::Register(path, Template(name, std::move(builder)));
-}
 } // namespace
 
 void WeaponTemplates::RegisterAll()
@@ -249,31 +243,33 @@ void WeaponTemplates::RegisterAll()
     const auto presets =
         std::make_shared<const WeaponPresets>(WeaponPresetsFile::Read(ConfigAssets::DataDir()));
     const std::shared_ptr<const AnimatorController> controller = LoadController();
-    RegisterOnce(kBulletHole, "BulletHole",
-                 []() -> GameObject& { return WeaponModels::BuildBulletHole(nullptr); });
-    RegisterOnce(kExplosion, "Explosion", []() -> GameObject& { return WeaponEffects::Explosion(); });
-    RegisterOnce(kPistolShell, "Shell", []() -> GameObject& {
-        return Thrown(WeaponModels::BuildShell(Kind::Pistol, nullptr), 0.01f, {0.01f, 0.01f, 0.018f},
-                      kShellSeconds);
-    });
-    RegisterOnce(kRifleShell, "Shell", []() -> GameObject& {
-        return Thrown(WeaponModels::BuildShell(Kind::Rifle, nullptr), 0.015f, {0.01f, 0.01f, 0.04f},
-                      kShellSeconds);
-    });
-    RegisterOnce(kPistolMagazine, "Magazine", []() -> GameObject& {
-        return Thrown(WeaponModels::BuildMagazine(Kind::Pistol, nullptr), 0.1f, {0.024f, 0.05f, 0.034f},
-                      kMagazineSeconds);
-    });
-    RegisterOnce(kRifleMagazine, "Magazine", []() -> GameObject& {
-        return Thrown(WeaponModels::BuildMagazine(Kind::Rifle, nullptr), 0.3f, {0.028f, 0.16f, 0.07f},
-                      kMagazineSeconds);
-    });
-    RegisterOnce(kRocket, "Rocket", []() -> GameObject& { return BuildRocket(); });
+    Resources::RegisterOnce(kBulletHole, Template("BulletHole", []() -> GameObject& {
+                                return WeaponModels::BuildBulletHole(nullptr);
+                            }));
+    Resources::RegisterOnce(
+        kExplosion, Template("Explosion", []() -> GameObject& { return WeaponEffects::Explosion(); }));
+    Resources::RegisterOnce(kPistolShell, Template("Shell", []() -> GameObject& {
+                                return Thrown(WeaponModels::BuildShell(Kind::Pistol, nullptr), 0.01f,
+                                              {0.01f, 0.01f, 0.018f}, kShellSeconds);
+                            }));
+    Resources::RegisterOnce(kRifleShell, Template("Shell", []() -> GameObject& {
+                                return Thrown(WeaponModels::BuildShell(Kind::Rifle, nullptr), 0.015f,
+                                              {0.01f, 0.01f, 0.04f}, kShellSeconds);
+                            }));
+    Resources::RegisterOnce(kPistolMagazine, Template("Magazine", []() -> GameObject& {
+                                return Thrown(WeaponModels::BuildMagazine(Kind::Pistol, nullptr), 0.1f,
+                                              {0.024f, 0.05f, 0.034f}, kMagazineSeconds);
+                            }));
+    Resources::RegisterOnce(kRifleMagazine, Template("Magazine", []() -> GameObject& {
+                                return Thrown(WeaponModels::BuildMagazine(Kind::Rifle, nullptr), 0.3f,
+                                              {0.028f, 0.16f, 0.07f}, kMagazineSeconds);
+                            }));
+    Resources::RegisterOnce(kRocket, Template("Rocket", []() -> GameObject& { return BuildRocket(); }));
     for (const auto& [path, make] :
          {std::pair{kPistol, &kPistolMake}, std::pair{kRifle, &kRifleMake}, std::pair{kRpg, &kRpgMake}}) {
-        RegisterOnce(path, make->name, [make, presets, controller]() -> GameObject& {
-            return BuildWeapon(*make, *presets, controller);
-        });
+        Resources::RegisterOnce(path, Template(make->name, [make, presets, controller]() -> GameObject& {
+                                    return BuildWeapon(*make, *presets, controller);
+                                }));
     }
 }
 

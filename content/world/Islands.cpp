@@ -207,9 +207,9 @@ void Islands::BuildSea()
 
 void Islands::BuildLabels(RectTransform& canvas)
 {
-    if (Resources::Load(kLabelTemplate) == nullptr)
-        Resources::Register(kLabelTemplate, Template("LocationNameWidget", &BuildLabel));
+    const Template& label =
+        Resources::RegisterOnce(kLabelTemplate, Template("LocationNameWidget", &BuildLabel));
     RectTransform& panelRect = Widgets::Stretch("LocationNamePanel", canvas);
     panelRect.SetAsFirstSibling();
-    panelRect.gameObject().AddComponent<LocationNamePanel>()._widget = Resources::Load(kLabelTemplate);
+    panelRect.gameObject().AddComponent<LocationNamePanel>()._widget = &label;
 }

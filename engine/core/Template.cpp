@@ -44,6 +44,14 @@ void Register(const std::string& path, Template object)
     Engine::Current().RegisterTemplate(path, std::make_shared<const Template>(std::move(object)));
 }
 
+const Template& RegisterOnce(const std::string& path, Template object)
+{
+    if (const Template* registered = Load(path))
+        return *registered;
+    Register(path, std::move(object));
+    return *Load(path);
+}
+
 const Template* Load(const std::string& path)
 {
     return Engine::Current().FindTemplate(path);

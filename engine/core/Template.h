@@ -36,5 +36,8 @@ GameObject& Instantiate(const Template& original, Transform* parent = nullptr);
 // Templates by resource path ("Prefabs/...").
 namespace Resources {
 void Register(const std::string& path, Template object);
+// Registers `object` unless the path already holds a template (clones made earlier keep theirs);
+// answers the one registered there.
+const Template& RegisterOnce(const std::string& path, Template object);
 const Template* Load(const std::string& path);
 } // namespace Resources

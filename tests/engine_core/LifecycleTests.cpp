@@ -160,6 +160,18 @@ TEST_F(LifecycleTest, InstantiateWiresBeforeAwakeAndNamesClone)
     EXPECT_EQ(clone.transform().position(), Vector3(1, 2, 3));
 }
 
+TEST_F(LifecycleTest, RegisterOnceKeepsTheTemplateAPathAlreadyHolds)
+{
+    const auto named = [](const char* name) {
+        return Template(name, [name]() -> GameObject& { return GameObject::Create(name); });
+    };
+    const Template& first = Resources::RegisterOnce("Prefabs/Thing", named("First"));
+    const Template& again = Resources::RegisterOnce("Prefabs/Thing", named("Second"));
+    EXPECT_EQ(&first, &again);
+    EXPECT_EQ(Resources::Load("Prefabs/Thing"), &first);
+    EXPECT_EQ(first.name(), "First");
+}
+
 TEST_F(LifecycleTest, SceneLoadAtFrameBoundaryKeepsPersistentObjects)
 {
     engine->RegisterScene(0, "Boot", [] { GameObject::Create("boot").AddComponent<Recorder>("boot"); });
