@@ -3,6 +3,7 @@
 #include "content/models/Upright.h"
 #include "content/player/FollowRotation.h"
 #include "content/player/RodModels.h"
+#include "content/world/Props.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -61,14 +62,8 @@ Rod& PlayerRig::BuildRod(Transform& hand, Transform& body)
     tip.transform().SetLocalPosition(kRodTip);
     tip.AddComponent<FollowRotation>().target = body;
 
-    GameObject& lineObject = GameObject::Create("Line", &object.transform());
-    auto& line = lineObject.AddComponent<LineRenderer>();
-    line.startWidth = kLineWidth;
-    line.endWidth = kLineWidth;
-    line.startColor = kLineColor;
-    line.endColor = kLineColor;
-    line.SetPositionCount(2);
-    lineObject.SetActive(false);
+    LineRenderer& line = Props::Line("Line", &object.transform(), kLineWidth, kLineColor);
+    line.gameObject().SetActive(false);
 
     auto& rod = object.AddComponent<Rod>();
     rod._endOfRod = tip.transform();

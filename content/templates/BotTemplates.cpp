@@ -5,6 +5,7 @@
 #include "content/player/PlayerRig.h"
 #include "content/player/RodModels.h"
 #include "content/player/StandOnGround.h"
+#include "content/world/Props.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -134,14 +135,7 @@ BotSkin& BuildSkin(Transform& bot, int index, const RodIds& rods, const std::fil
 
 LineRenderer& BuildLine(Transform& bot)
 {
-    GameObject& object = GameObject::Create("Line", &bot);
-    auto& line = object.AddComponent<LineRenderer>();
-    line.startWidth = PlayerRig::kLineWidth;
-    line.endWidth = PlayerRig::kLineWidth;
-    line.startColor = PlayerRig::kLineColor;
-    line.endColor = PlayerRig::kLineColor;
-    line.SetPositionCount(2);
-    return line;
+    return Props::Line("Line", &bot, PlayerRig::kLineWidth, PlayerRig::kLineColor);
 }
 
 GameObject& BuildBot(const RodIds& rods, const std::filesystem::path& dataDir)

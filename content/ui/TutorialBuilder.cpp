@@ -4,6 +4,7 @@
 #include "content/ui/Theme.h"
 #include "content/ui/TutorialSprites.h"
 #include "content/ui/Widgets.h"
+#include "content/world/Props.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
@@ -159,14 +160,8 @@ void TutorialBuilder::BuildPlayButtonHint(const UIManager& manager)
 
 void TutorialBuilder::BuildGuideLine(TutorialManager& tutorial, Transform& island)
 {
-    GameObject& object = GameObject::Create("TutorialGuideLine");
-    auto& line = object.AddComponent<LineRenderer>();
-    line.startWidth = kGuideLineWidth;
-    line.endWidth = kGuideLineWidth;
-    line.startColor = kGuideLine;
-    line.endColor = kGuideLine;
-    line.SetPositionCount(2);
-    object.SetActive(false);
+    LineRenderer& line = Props::Line("TutorialGuideLine", nullptr, kGuideLineWidth, kGuideLine);
+    line.gameObject().SetActive(false);
     tutorial.lineRenderer = line;
     tutorial._seller = StallPoint(island, "FishTrader", "TutorialGuideEnd", kServed);
     tutorial._boatSeller = StallPoint(island, "BoatSeller", "TutorialGuideEnd", kServed);

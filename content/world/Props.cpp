@@ -1,6 +1,7 @@
 #include "content/world/Props.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,4 +28,15 @@ GameObject& Props::Part(const std::string& name, std::shared_ptr<const Mesh> mes
     material->color = color;
     object.AddComponent<MeshRenderer>().materials.push_back(material);
     return object;
+}
+
+LineRenderer& Props::Line(const std::string& name, Transform* parent, float width, const Color& color)
+{
+    auto& line = GameObject::Create(name, parent).AddComponent<LineRenderer>();
+    line.startWidth = width;
+    line.endWidth = width;
+    line.startColor = color;
+    line.endColor = color;
+    line.SetPositionCount(2);
+    return line;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 class GameObject;
+class LineRenderer;
 class Mesh;
 class Transform;
 
@@ -20,4 +21,6 @@ public:
     // One part of a model, drawn where its parent stands.
     static GameObject& Part(const std::string& name, std::shared_ptr<const Mesh> mesh, const Color& color,
                             Transform* parent);
+    // A line of two points, of one width and colour along it (a fishing line, a guide line).
+    static LineRenderer& Line(const std::string& name, Transform* parent, float width, const Color& color);
 };
